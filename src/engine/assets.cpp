@@ -1,0 +1,78 @@
+#include "engine/assets.h"
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+
+#include <array>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+// Hit boxes need a picture's size long before anything needs its pixels, if anything ever does.
+Vec2 png_size(const std::string& path) {
+    std::array<char, 24> header{};
+    std::ifstream(path, std::ios::binary).read(header.data(), header.size());
+    if (std::string_view(header.data(), 4) != "\x89PNG") return {};
+    const auto number_at = [&](int at) {
+        return static_cast<float>(static_cast<std::uint8_t>(header[at + 2]) << 8 |
+                                  static_cast<std::uint8_t>(header[at + 3]));
+    };
+    return {number_at(16), number_at(20)};
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::of(Pixels pixels) {
+    const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    return std::make_shared<Image>(Image{.size = size, .pixels = std::move(pixels)});
+}
+
+const std::string& Assets::path_of(std::string_view name) {
+    if (const auto known = paths_.find(name); known != paths_.end()) return known->second;
+    std::string path = platform_.asset_folder + "/" + std::string(name);
+    if (!file_exists(path)) {
+        log_error("Missing asset: " + std::string(name));
+        platform_.observer->asset_missing(name);
+        path.clear();
+    }
+    return paths_[std::string(name)] = path;
+}
+
+void Assets::report_corrupt(std::string_view name) {
+    if (corrupt_.emplace(name).second) log_error("Can't read " + std::string(name));
+}
+
+std::shared_ptr<Image> Assets::image(std::string_view name) {
+    if (const auto known = images_.find(name); known != images_.end()) return known->second;
+    return images_[std::string(name)] = load_image(name);
+}
+
+std::shared_ptr<Image> Assets::load_image(std::string_view name) {
+    if (name.starts_with('/')) {
+        auto image = Image::of(platform_.codec->read_png(std::string(name)));
+        image->name = name.substr(name.rfind('/') + 1);
+        if (image->pixels.colours.empty()) report_corrupt(name);
+        return image;
+    }
+    const std::string& path = path_of(name);
+    const Vec2 size = png_size(path);
+    if (!path.empty() && size == Vec2{}) report_corrupt(name);
+    return std::make_shared<Image>(Image{.name = std::string(name), .size = size, .path = path});
+}
+
+std::shared_ptr<const ParticleRecipe> Assets::particles(std::string_view name) {
+    if (const auto known = particles_.find(name); known != particles_.end()) return known->second;
+    auto recipe = std::make_shared<ParticleRecipe>();
+    if (const std::string& path = path_of(name); !path.empty() && !recipe->read(path, *this)) report_corrupt(name);
+    return particles_[std::string(name)] = recipe;
+}
+
+void Assets::release_unused_images() {
+    const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(particles_, unused);
+    std::erase_if(images_, unused);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/platform.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace engine {
+
+// Whatever a renderer keeps for an image.
+struct Texture {
+    virtual ~Texture() = default;
+};
+
+// A picture comes from one of three places. An asset has a `path` and is only decoded to be drawn. One
+// that couldn't be read again (text, a saved file, a stencil) keeps its `pixels`. A render target has neither.
+struct Image {
+    std::string name{};
+    Vec2 size{};
+    std::string path{};
+    Pixels pixels{};
+    bool editable = false;
+    Rect edited{};  // of an editable image: what has changed since the renderer last looked
+    std::unique_ptr<Texture> texture{};
+
+    static std::shared_ptr<Image> of(Pixels pixels);
+};
+
+struct ParticleRecipe;
+
+// The asset folder. A file that is missing or corrupt is logged once, and the game goes on without it.
+class Assets {
+public:
+    explicit Assets(const Platform& platform) : platform_(platform) {}
+
+    // Empty if there is no such file.
+    const std::string& path_of(std::string_view name);
+    void report_corrupt(std::string_view name);
+
+    // By its name among the assets, or by a full path. Never null: a bad file gives an image of no size.
+    std::shared_ptr<Image> image(std::string_view name);
+    std::shared_ptr<const ParticleRecipe> particles(std::string_view name);
+
+    // Sprites keep the images that they have; the next request reads the file anew.
+    void forget_images() { images_.clear(); }
+    void release_unused_images();
+
+private:
+    std::shared_ptr<Image> load_image(std::string_view name);
+
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    const Platform& platform_;
+    ByName<std::string> paths_;
+    ByName<std::shared_ptr<Image>> images_;
+    ByName<std::shared_ptr<const ParticleRecipe>> particles_;
+    std::set<std::string> corrupt_;
+};
+
+}  // namespace engine

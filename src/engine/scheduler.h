@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/action.h"
+
+namespace engine {
+
+// Every running action and timer, in the order started. Only those of the awake scene move.
+class Scheduler {
+public:
+    using Callback = void (Node::*)();
+
+    void run(Node& node, Action action);
+    void stop_actions(Node& node);
+
+    // Replaces the timer with the same node and callback, if there is one.
+    void schedule(Node& node, Callback callback, float seconds, bool repeating);
+    void unschedule(const Node& node, Callback callback);
+    void forget(Node& node);
+
+    // Actions, then timers. A callback that makes `awake` null holds the rest where they are.
+    void step(const Node* const& awake, double seconds);
+
+private:
+    // Entries end by losing their node, so a callback can end any of them in the middle of a step.
+    struct Running {
+        Node* node;
+        Action action;
+    };
+    struct Timer {
+        Node* node;
+        Callback callback;
+        double left, interval;
+        bool repeating;
+    };
+
+    void step_actions(const Node* const& awake, double seconds);
+    void fire_timers(const Node* const& awake);
+
+    std::vector<Running> running_, starting_;
+    std::vector<Timer> timers_;
+};
+
+}  // namespace engine
