@@ -1,0 +1,325 @@
+#include "backends/gl_renderer.h"
+
+#include "backends/coverage.h"
+#include "engine/log.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+#include <utility>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { POSITION, TEXEL, COLOUR };
+
+constexpr const char* VERTEX_SHADER = R"(
+    attribute vec2 position, texel;
+    attribute vec4 colour;
+    varying vec2 at;
+    varying vec4 tint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
+
+// Medium precision can't address every pixel of a canvas-sized picture.
+constexpr const char* FRAGMENT_HEADER = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D image;
+    varying vec2 at;
+    varying vec4 tint;)";
+constexpr const char* PAINT_SHADER = "void main() { gl_FragColor = texture2D(image, at) * tint; }";
+constexpr const char* MASK_SHADER = "void main() { if (texture2D(image, at).a == 0.0) discard; gl_FragColor = tint; }";
+
+GLuint make_program(const char* fragment_main) {
+    const GLuint program = glCreateProgram();
+    const auto attach = [&](GLenum kind, std::initializer_list<const char*> source) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, {VERTEX_SHADER});
+    attach(GL_FRAGMENT_SHADER, {FRAGMENT_HEADER, fragment_main});
+    glBindAttribLocation(program, POSITION, "position");
+    glBindAttribLocation(program, TEXEL, "texel");
+    glBindAttribLocation(program, COLOUR, "colour");
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) log_error("The shaders don't build on this graphics driver.");
+    return program;
+}
+
+bool has_extension(const char* name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::strstr(all, name);
+}
+
+int whole(float value) { return static_cast<int>(std::lround(value)); }
+
+void scissor(const Rect& rect) {
+    glScissor(whole(rect.low.x), whole(rect.low.y), std::max(0, whole(rect.high.x) - whole(rect.low.x)),
+              std::max(0, whole(rect.high.y) - whole(rect.low.y)));
+}
+
+void upload(const Rect& area, const void* colours) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(area.size().x), whole(area.size().y), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 colours);
+}
+
+std::vector<Colour> cropped(const Pixels& pixels, const Rect& area) {
+    std::vector<Colour> colours;
+    colours.reserve(static_cast<std::size_t>(area.size().x * area.size().y));
+    for (int row = pixels.height - whole(area.high.y); row < pixels.height - whole(area.low.y); ++row) {
+        const Colour* start = &pixels.at(0, row);
+        colours.insert(colours.end(), start + whole(area.low.x), start + whole(area.high.x));
+    }
+    return colours;
+}
+
+}  // namespace
+
+// Holds the `area` of its image, top row first.
+struct GlRenderer::GlTexture : Texture {
+    std::weak_ptr<bool> renderer;
+    GLuint name = 0, framebuffer = 0, stencil = 0;
+    Rect area;
+    Coverage coverage;
+    float last_shrink = 1;
+    bool mipmapped = false;
+
+    ~GlTexture() override {
+        if (renderer.expired()) return;
+        glDeleteTextures(1, &name);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+    }
+
+    void cover(const Rect& more) {
+        coverage.bounds = coverage.bounds.empty() ? more : coverage.bounds.joined(more);
+        coverage.blended.assign(1, coverage.bounds);
+    }
+
+    // A picture that stays small shimmers without mipmaps; one that is only growing into view can do without.
+    void smooth_if_it_stays_small(float shrink) {
+        if (mipmapped || std::exchange(last_shrink, shrink) != shrink || shrink > 0.2f) return;
+        mipmapped = true;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+};
+
+GlRenderer::GlRenderer(Codec& codec)
+    : codec_(codec),
+      paint_program_(make_program(PAINT_SHADER)),
+      mask_program_(make_program(MASK_SHADER)),
+      can_mipmap_(has_extension("GL_OES_texture_npot")) {
+    for (const GLuint attribute : {POSITION, TEXEL, COLOUR}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(paint_program_);
+}
+
+GlRenderer::GlTexture* GlRenderer::own_texture(const Image& image) const {
+    auto* texture = static_cast<GlTexture*>(image.texture.get());
+    return texture && !texture->renderer.expired() ? texture : nullptr;
+}
+
+GlRenderer::GlTexture& GlRenderer::new_texture(Image& image) {
+    image.texture = std::make_unique<GlTexture>();
+    auto& texture = static_cast<GlTexture&>(*image.texture);
+    texture.renderer = alive_;
+    texture.area = {{}, image.size};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GlRenderer::GlTexture& GlRenderer::texture_for(Image& image) {
+    GlTexture* texture = own_texture(image);
+    const Rect edited = std::exchange(image.edited, {});
+    if (!texture) {
+        texture = &new_texture(image);
+        const Pixels decoded = image.path.empty() ? Pixels{} : codec_.read_png(image.path);
+        if (!image.path.empty() && decoded.colours.empty()) log_error("Can't read " + image.name);
+        const Pixels& pixels = image.path.empty() ? image.pixels : decoded;
+        texture->coverage = Coverage::of(pixels);
+        if (!image.editable) texture->area = texture->coverage.bounds;
+        upload(texture->area, cropped(pixels, texture->area).data());
+    } else if (!edited.empty()) {
+        const int first = image.pixels.height - whole(edited.high.y), end = image.pixels.height - whole(edited.low.y);
+        glBindTexture(GL_TEXTURE_2D, texture->name);
+        if (first < end)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.pixels.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.pixels.at(0, first));
+        texture->cover(edited);
+    }
+    return *texture;
+}
+
+void GlRenderer::begin_frame(Vec2 pixels) {
+    push({.pixels = pixels, .to_pixels = {{pixels.x / CANVAS.x, 0}, {0, pixels.y / CANVAS.y}}, .window = {{}, pixels}});
+    glClearColor(0, 0, 0, 1);
+    glStencilMask(0xff);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool GlRenderer::begin_image(Image& image, Vec2 canvas) {
+    flush();
+    GlTexture* texture = own_texture(image);
+    const bool kept = texture != nullptr;
+    if (!kept) {
+        texture = &new_texture(image);
+        upload(texture->area, nullptr);
+        texture->cover(texture->area);
+        glGenRenderbuffers(1, &texture->stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, texture->stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(image.size.x), whole(image.size.y));
+        glGenFramebuffers(1, &texture->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, texture->stencil);
+    }
+    // Upside down, so that its top row comes first like that of any other picture.
+    push({.framebuffer = texture->framebuffer,
+          .pixels = image.size,
+          .to_pixels = {{image.size.x / canvas.x, 0}, {0, -image.size.y / canvas.y}, {0, image.size.y}},
+          .window = {{}, image.size}});
+    if (!kept) {
+        glClearColor(0, 0, 0, 0);
+        glStencilMask(0xff);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    return kept;
+}
+
+Pixels GlRenderer::read_pixels() {
+    flush();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return {};
+    Pixels pixels{whole(passes_.back().pixels.x), whole(passes_.back().pixels.y)};
+    pixels.colours.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colours.data());
+    return pixels;
+}
+
+void GlRenderer::end() { pop(); }
+
+void GlRenderer::finish() { glFinish(); }
+
+void GlRenderer::draw(Image& image, const Transform& to_canvas, Colour tint, const Rect& part) {
+    const Transform to_pixels = passes_.back().to_pixels * to_canvas;
+    if (tint.a == 0 || part.empty() || to_pixels.hull(part).cut_to(passes_.back().window).empty()) return;
+    GlTexture& texture = texture_for(image);
+    if (can_mipmap_ && !image.editable && !texture.framebuffer)
+        texture.smooth_if_it_stays_small(std::abs(to_pixels.area()));
+
+    const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * tint.a / 255); };
+    const Colour colour{faded(tint.r), faded(tint.g), faded(tint.b), tint.a};
+    const Coverage& coverage = texture.coverage;
+    // Turned pieces would show hairline cracks where they meet.
+    if (to_pixels.across.y != 0 || texture.mipmapped) {
+        add_quad(texture, true, to_pixels, coverage.bounds.cut_to(part), colour);
+        return;
+    }
+    for (const Rect& piece : coverage.solid) add_quad(texture, tint.a < 255, to_pixels, piece.cut_to(part), colour);
+    for (const Rect& piece : coverage.blended) add_quad(texture, true, to_pixels, piece.cut_to(part), colour);
+}
+
+void GlRenderer::push_clip(Image& mask, const Transform& to_canvas, bool inverted) {
+    const GlTexture& texture = texture_for(mask);
+    Pass pass = passes_.back();
+    const Transform to_pixels = pass.to_pixels * to_canvas;
+    const unsigned bit = pass.clip_bits + 1;
+
+    flush();
+    glUseProgram(mask_program_);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    add_quad(texture, false, to_pixels, texture.coverage.bounds, {});
+    flush();
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(paint_program_);
+
+    pass.clip_bits |= bit;
+    pass.clip_want |= inverted ? 0 : bit;
+    pass.clip_bounds = to_pixels.hull(texture.coverage.bounds).cut_to(pass.window);
+    if (!inverted) pass.window = pass.clip_bounds;
+    push(pass);
+}
+
+void GlRenderer::pop_clip() {
+    flush();
+    scissor(passes_.back().clip_bounds);
+    glStencilMask((passes_.back().clip_bits + 1) / 2);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    pop();
+}
+
+void GlRenderer::push_window(const Rect& window) {
+    Pass pass = passes_.back();
+    pass.window = pass.window.cut_to(pass.to_pixels.hull(window));
+    push(pass);
+}
+
+void GlRenderer::pop_window() { pop(); }
+
+void GlRenderer::push(const Pass& pass) {
+    flush();
+    apply(passes_.emplace_back(pass));
+}
+
+void GlRenderer::pop() {
+    flush();
+    passes_.pop_back();
+    if (!passes_.empty()) apply(passes_.back());
+}
+
+void GlRenderer::apply(const Pass& pass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
+    glViewport(0, 0, whole(pass.pixels.x), whole(pass.pixels.y));
+    scissor(pass.window);
+    (pass.clip_bits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(pass.clip_want), pass.clip_bits);
+}
+
+void GlRenderer::add_quad(const GlTexture& texture, bool blend, const Transform& to_pixels, const Rect& piece,
+                          Colour colour) {
+    if (piece.empty()) return;
+    if (texture.name != batch_texture_ || blend != batch_blends_) flush();
+    batch_texture_ = texture.name;
+    batch_blends_ = blend;
+    const Vec2 pixels = passes_.back().pixels, held = texture.area.size();
+    const Vec2 low_right{piece.high.x, piece.low.y}, high_left{piece.low.x, piece.high.y};
+    for (const Vec2 corner : {piece.low, low_right, high_left, high_left, low_right, piece.high}) {
+        const Vec2 at = to_pixels(corner);
+        batch_.push_back({{2 * at.x / pixels.x - 1, 2 * at.y / pixels.y - 1},
+                          {(corner.x - texture.area.low.x) / held.x, (texture.area.high.y - corner.y) / held.y},
+                          colour});
+    }
+}
+
+void GlRenderer::flush() {
+    if (batch_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batch_texture_);
+    (batch_blends_ ? glEnable : glDisable)(GL_BLEND);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
+    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
+    glVertexAttribPointer(COLOUR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].colour);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}
+
+}  // namespace engine

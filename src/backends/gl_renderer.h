@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/assets.h"
+
+namespace engine {
+
+// Draws with OpenGL ES 2 on the current context, which needs a stencil buffer. When a context is lost,
+// make a new renderer for the new one: each picture comes back when it is next drawn.
+class GlRenderer : public Renderer {
+public:
+    explicit GlRenderer(Codec& codec);
+
+    void begin_frame(Vec2 pixels) override;
+    bool begin_image(Image& image, Vec2 canvas) override;
+    Pixels read_pixels() override;
+    void end() override;
+
+    void draw(Image& image, const Transform& to_canvas, Colour tint, const Rect& part) override;
+    void push_clip(Image& mask, const Transform& to_canvas, bool inverted) override;
+    void pop_clip() override;
+    void push_window(const Rect& window) override;
+    void pop_window() override;
+
+    // Waits until everything has really been drawn.
+    static void finish();
+
+private:
+    struct GlTexture;
+    struct Vertex {
+        Vec2 position, texel;
+        Colour colour;
+    };
+    // What is being drawn on, and the clips and windows in force there. Each push copies the one before.
+    struct Pass {
+        unsigned framebuffer = 0;
+        Vec2 pixels{};
+        Transform to_pixels{};
+        Rect window{};                          // in pixels
+        unsigned clip_bits = 0, clip_want = 0;  // a stencil bit for each clip, and what it must hold
+        Rect clip_bounds{};                     // of the innermost clip's mask, in pixels
+    };
+
+    GlTexture* own_texture(const Image& image) const;
+    GlTexture& new_texture(Image& image);
+    GlTexture& texture_for(Image& image);
+    void push(const Pass& pass);
+    void pop();
+    static void apply(const Pass& pass);
+    void add_quad(const GlTexture& texture, bool blend, const Transform& to_pixels, const Rect& piece, Colour colour);
+    void flush();
+
+    Codec& codec_;
+    // Textures watch this, to know whether the context that they were made on is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>();
+    unsigned paint_program_, mask_program_;
+    bool can_mipmap_;
+    std::vector<Pass> passes_;
+    std::vector<Vertex> batch_;
+    unsigned batch_texture_ = 0;
+    bool batch_blends_ = true;
+};
+
+}  // namespace engine

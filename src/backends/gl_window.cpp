@@ -1,0 +1,66 @@
+#include "backends/gl_window.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+GlWindow::GlWindow(Codec& codec, const char* driver) : codec_(codec) {
+    if (SDL_VideoInit(driver) != 0) error_ = format("There is no display to open a window on (%s).", SDL_GetError());
+}
+
+std::unique_ptr<GlWindow> GlWindow::offscreen(Codec& codec, Vec2 pixels) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<GlWindow> window(new GlWindow(codec, "offscreen"));
+    window->open("", pixels, {}, SDL_WINDOW_HIDDEN);
+    if (!window->error_.empty()) log_error(window->error_);
+    return window;
+}
+
+std::unique_ptr<GlWindow> GlWindow::on_screen(Codec& codec, const char* title, const SurfaceFormat& format) {
+    std::unique_ptr<GlWindow> window(new GlWindow(codec, nullptr));
+    // Left to choose, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = window->error_.empty() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy"))
+        window->error_ = "There is no display to open a window on.";
+    SDL_Rect screen{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const float fit = 0.9f * std::min(static_cast<float>(screen.w) / CANVAS.x, static_cast<float>(screen.h) / CANVAS.y);
+    window->open(title, Vec2{3, 4} * std::floor(CANVAS.y * fit / 4), format,
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return window;
+}
+
+void GlWindow::open(const char* title, Vec2 size, const SurfaceFormat& format, Uint32 flags) {
+    if (!error_.empty()) return;
+    const std::pair<SDL_GLattr, int> attributes[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+                                                     {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+                                                     {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+                                                     {SDL_GL_RED_SIZE, format.red},
+                                                     {SDL_GL_GREEN_SIZE, format.green},
+                                                     {SDL_GL_BLUE_SIZE, format.blue},
+                                                     {SDL_GL_ALPHA_SIZE, format.alpha},
+                                                     {SDL_GL_DEPTH_SIZE, format.depth},
+                                                     {SDL_GL_STENCIL_SIZE, format.stencil},
+                                                     {SDL_GL_MULTISAMPLESAMPLES, format.samples}};
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                               static_cast<int>(size.y), SDL_WINDOW_OPENGL | flags);
+    renew_context();
+}
+
+void GlWindow::renew_context() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (context_) renderer_.emplace(codec_);
+    else error_ = format("OpenGL ES 2 isn't available here (%s).", SDL_GetError());
+}
+
+GlWindow::~GlWindow() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_VideoQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/platform.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+
+namespace engine {
+
+// Without a sound device it says so once and stays silent.
+class SdlSpeaker : public Speaker {
+public:
+    SdlSpeaker();
+    ~SdlSpeaker() override;
+
+    // The decoded sound; null if the file can't be read or there is no device.
+    Mix_Chunk* clip(const std::string& path);
+
+    void preload(const std::string& path) override { clip(path); }
+    void play(int id, const std::string& path, bool loop, float volume) override;
+    void stop(int id) override;
+    void stop_all() override;
+    void pause_all() override;
+    void resume_all() override;
+
+private:
+    struct Channel {
+        int id = 0;
+        bool loop = false;
+    };
+
+    int channel_to_use();
+
+    bool open_ = false;
+    std::vector<Channel> channels_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> clips_;
+};
+
+}  // namespace engine
