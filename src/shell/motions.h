@@ -1,0 +1,38 @@
+#pragma once
+
+// The small motions that every screen is made of.
+
+#include "engine/engine.h"
+
+namespace salon {
+
+using namespace engine;
+
+// Where things wait until they are needed.
+constexpr Vec2 PARKED{10000, 10000};
+
+// Opacity doubles as a flag that nobody can see.
+constexpr std::uint8_t FREE = 255, USED = 254;
+
+// A jelly wobble of 0.6 s that ends at scale 1.
+Action squash();
+// For ever: to one scale, then to the other.
+Action pulse(Scale first, Scale second, float seconds_each = 0.5f);
+
+// A gate is a node that is shut while it runs any action. If it is open, this shuts it for that long
+// and answers true.
+bool pass_gate(Node* gate, float seconds);
+
+// Stops it, makes it transparent and parks it.
+void park(Node* node);
+
+// The two hints. Neither stops what the hand is already doing; a count of -1 is endless.
+// The hand shows at `from`, glides to `to` and fades, again and again, and is then parked.
+void glide_hint(Node* hand, Vec2 from, Vec2 to, float rotation = 0, float wait = 0, float scale = 1, int times = -1);
+// The hand pulses on the spot, growing from whatever scale it has.
+void tap_hint(Node* hand, Vec2 at, float rotation = 0, float wait = 0, float scale = 1, int times = -1);
+
+// The spoken praise that is taken in turn, from 1 to 11.
+void play_praise(int number);
+
+}  // namespace salon
