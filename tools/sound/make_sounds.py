@@ -94,11 +94,14 @@ def tune(_length, file, beat):
 
 
 def say(_length, speed, *words):
-    """Slows the speech and plays it back fast, which makes the voice younger, with the lilt of a cheer."""
+    """Speaks slowly and plays back fast, which makes the voice younger, with the lilt of a cheer."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
-        run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", wav.name, feed=" ".join(words).encode())
-        trim = "silence 1 1s 0.25% reverse"
-        flat = sox([wav.name], f"norm -3 highpass 140 {trim} {trim} tempo -s 0.8 rate {RATE}")
+        run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", wav.name,
+            "-eval", """(set! hts_engine_params (cons '("-r" 0.76) hts_engine_params))""",
+            feed=" ".join(words).encode())
+        flat = sox([wav.name], f"norm -3 highpass 140 rate {RATE}")
+    heard = [i for i, sample in enumerate(flat) if abs(sample) > 0.01]
+    flat = flat[max(0, heard[0] - RATE // 25):heard[-1] + RATE // 10]  # with room for faint consonants
     lilting, at = array("f"), 0
     while at < len(flat) - 1:
         i, part = int(at), at % 1
