@@ -1,10 +1,12 @@
 #include "activities/levels.h"
 
+#include "activities/face_spa/face_spa_view.h"
+
 namespace salon {
 
 DispatchTable all_levels() {
     DispatchTable table;
-    // One row a level: table[number] = Activity::createScene;
+    table[1] = FaceSpa_View::createScene;
     return table;
 }
 
