@@ -1,0 +1,75 @@
+#include "activities/kit/video_popup.h"
+
+namespace salon {
+namespace {
+
+constexpr Vec2 DIM_PARKED{3840, 5120};
+
+}  // namespace
+
+VideoPopup::VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, const Board& board)
+    : listener_(listener) {
+    Popup_Dim = scene->add_button(board.backdrop, DIM_PARKED, {.z = z, .opacity = 0});
+    Popup_Layer = scene->add_layer({}, {.z = z, .scale = 0});
+    Popup_Layer->add_sprite("popup.png", CENTRE);
+    Watch_Btn = Popup_Layer->add_button("watch_ad_button.png", board.watch_at);
+    Watch_Btn->run(pulse(0.9f, 1));
+    Close_Btn = Popup_Layer->add_button("close_button.png", board.close_at);
+    for (Button* button : {Watch_Btn, Close_Btn})
+        button->on_release = [this, board, button] {
+            if (pass_gate(board.gate, 1)) answer(button == Watch_Btn, board.click);
+        };
+}
+
+VideoPopup::VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, Entrance entrance)
+    : listener_(listener), entrance_(entrance) {
+    if (entrance == Entrance::Hopping)
+        Popup_Dim = scene->add_button("vdl_Back_pop.png", DIM_PARKED * 10, {.z = z, .opacity = 0});
+    Popup_Layer = scene->add_layer({}, {.z = z, .scale = 0});
+    if (entrance == Entrance::AtOnce) Popup_Dim = Popup_Layer->add_button("vdl_Back_pop.png", CENTRE);
+    Popup_Layer->add_sprite("vdl_POp_AD.png", CENTRE);
+    Watch_Btn = Popup_Layer->add_button("vdl_Video_Button.png", {384, 310});
+    Close_Btn = Popup_Layer->add_button("vdl_Close_pop.png", {625, 730});
+    for (Button* button : {Watch_Btn, Close_Btn})
+        button->on_press = [this, button] { answer(button == Watch_Btn, "tapbutton_Brinx.mp3"); };
+}
+
+// Whatever is left of the last opening or closing is stopped, or a quick finger could leave the backdrop
+// up with no buttons on it.
+void VideoPopup::open() const {
+    Popup_Dim->stop_actions();
+    Popup_Layer->stop_actions();
+    if (entrance_ == Entrance::AtOnce) {
+        Popup_Layer->scale = 1;
+        return;
+    }
+    Popup_Dim->position = CENTRE;
+    Popup_Dim->run(fade_to(0.2f, 255));
+    Popup_Layer->position = {};
+    Popup_Layer->after(0.2f, together(scale_to(0.3f, 1), hop(0.3f)));
+}
+
+void VideoPopup::close(bool watch) const {
+    Popup_Layer->stop_actions();
+    if (entrance_ == Entrance::Hopping) {
+        Popup_Dim->run(delay(0.2f), fade_to(0.1f, 0), place(DIM_PARKED));
+        Popup_Layer->run(together(scale_to(0.2f, 0), hop(0.2f)));
+    } else if (watch) {
+        Popup_Layer->scale = 0;
+    } else {
+        Popup_Layer->run(scale_to(0.2f, 0));
+    }
+}
+
+void VideoPopup::answer(bool watch, const char* click) const {
+    audio().play(click);
+    close(watch);
+    if (watch) {
+        Quillomar::setQuillomARRewardListener(listener_);
+        Quillomar::showRewardAds();
+        log_debug("VideoAd---->>");
+    }
+    if (on_answer) on_answer(watch);
+}
+
+}  // namespace salon

@@ -1,0 +1,13 @@
+#include "activities/levels.h"
+
+#include "activities/face_spa/face_spa_view.h"
+
+namespace salon {
+
+DispatchTable all_levels() {
+    DispatchTable table;
+    table[1] = FaceSpa_View::createScene;
+    return table;
+}
+
+}  // namespace salon

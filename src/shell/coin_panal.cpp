@@ -1,0 +1,81 @@
+#include "shell/coin_panal.h"
+
+#include "shell/screens/activity_popup.h"
+#include "shell/screens/between_levels.h"
+#include "shell/screens/exit_popup.h"
+
+#include <cstdlib>
+
+namespace salon {
+namespace {
+
+Action press() { return sequence(scale_to(0.2f, 1.1f, Ease::BackOut), scale_to(0.2f, 1, Ease::BackOut)); }
+
+}  // namespace
+
+coin_panal::coin_panal() {
+    Next_Btn->run(pulse(1.1f, 1));
+    Ad_Icon->run(pulse(1.1f, 1));
+    schedule_once(&coin_panal::EnabledKeyBack, 1.5f);
+    touches = Touches::Shared;
+}
+
+std::unique_ptr<Scene> coin_panal::createScene() {
+    auto scene = std::make_unique<Scene>("coin_panal");
+    scene->add<coin_panal>(0);
+    return scene;
+}
+
+void coin_panal::touch_began(const Touch& touch) {
+    if (accepts_tap(Level_Btn, touch.point)) {
+        Level_Btn->run(press(), [] { Replace_Level(); });
+    } else if (NewGame_Btn->contains(touch.point) && !NewGame_Btn->busy()) {
+        Tap_Sound();
+        NewGame_Btn->run(press(), [] { director().push_scene(PlayArea_NewScreen::createScene()); });
+    } else if (accepts_tap(Back_Btn, touch.point)) {
+        Back_Btn->run(press(), [] { Replace_Back(); });
+    } else if (accepts_tap(Next_Btn, touch.point)) {
+        Next_Btn->run(press(), [this] { Replace_Next(); });
+    } else if (accepts_tap(MoreGame_Btn, touch.point)) {
+        Quillomar::showMoreApps();
+    }
+}
+
+bool coin_panal::accepts_tap(const Sprite* button, Vec2 point) {
+    if (!button->contains(point) || !pass_gate(Tap_Guard, 1)) return false;
+    Tap_Sound();
+    return true;
+}
+
+void coin_panal::key_released(Key key) {
+    if (key == Key::Back && pass_gate(Tap_Guard, 2)) Replace_Level();
+}
+
+void coin_panal::Replace_Level() {
+    if (open_check != 0) return;
+    audio().pause_all();
+    director().push_scene(Exit_PopUp_Ad_View::scene());
+}
+
+void coin_panal::Replace_Next() {
+    Next_Btn->opacity = USED;
+    LEVEL_NO = LEVEL_NO == LEVEL_COUNT ? 1 : LEVEL_NO + 1;
+    // A tool may still be humming, and what would have stopped it goes with the scene.
+    audio().stop_loops_except(soundbg);
+    director().replace_scene(LoadingScreen_Complete::createScene());
+}
+
+void coin_panal::Exit_Next_Btn() {
+    Next_Btn->stop_actions();
+    Next_Btn->scale = 0;
+    Next_Btn->position = PARKED;
+}
+
+void coin_panal::OpacityManage(float range, float stride, float targets, Node* node, bool up) {
+    node->opacity += up ? 1 : -1;
+    Progress_Bar->advance(100 / (range / stride) / targets);
+}
+
+int myrandom1(int n) { return n == 0 ? std::rand() : n == -1 ? 0 : std::rand() % n; }
+
+}  // namespace salon

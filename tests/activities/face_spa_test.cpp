@@ -1,0 +1,77 @@
+#include "activities/face_spa/face_spa_view.h"
+#include "activities/level_test.h"
+
+namespace salon {
+namespace {
+
+using Stage = FaceSpa_View::Stage;
+using FaceSpa = LevelTest<FaceSpa_View, 1>;
+
+TEST_F(FaceSpa, PlaysFromTheHairbandToNext) {
+    expect_to_reach_next();
+    EXPECT_EQ(times_played("ClockTreeing.mp3"), 2);
+    EXPECT_EQ(times_played("cheer.mp3"), 1);
+}
+
+TEST_F(FaceSpa, TapsLandOnWhatIsDrawnUnderABanner) {
+    show_banner();
+    expect_to_reach_next();
+}
+
+TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
+    const std::tuple<Stage, Vec2, int> rubs[] = {{Stage::WipeDust, {400, 550}, 245},
+                                                 {Stage::WipeCleanser, {400, 550}, 244},
+                                                 {Stage::Stir, {400, 450}, 166},
+                                                 {Stage::Mask, {400, 550}, 245}};
+    for (const auto& [stage, at, expected] : rubs) {
+        ASSERT_TRUE(play_to(stage));
+        int moves = 0;
+        for (; view().Step_No == stage && moves < 1000; ++moves) player.move(at);
+        EXPECT_EQ(moves, expected) << "stage " << static_cast<int>(stage);
+    }
+}
+
+TEST_F(FaceSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
+    ASSERT_TRUE(play_to(Stage::Lather));
+    ASSERT_TRUE(finger.play_until([&] { return view().Progress_Bar->percent() > 40; }));
+    const float reached = view().Progress_Bar->percent();
+    finger.lift();
+    player.tap({518, 90});
+    EXPECT_EQ(view().Step_No, Stage::PickTool) << "picked while it flies home";
+    EXPECT_FALSE(view().Progress_Panel->visible);
+
+    player.wait(0.5);
+    EXPECT_TRUE(view().Tool_Thumb[2]->visible);
+    EXPECT_FALSE(view().Tool_Use[2]->visible);
+    player.down({518, 90});
+    EXPECT_EQ(view().Step_No, Stage::Lather);
+    EXPECT_TRUE(view().Progress_Panel->visible);
+    EXPECT_EQ(view().Progress_Bar->percent(), reached);
+}
+
+TEST_F(FaceSpa, CanBeFinishedAfterLettingGoOfEveryTool) {
+    std::set<Stage> dropped;
+    EXPECT_TRUE(finger.play_until([&] {
+        if (view().Touch_Lock != 0 && dropped.insert(view().Step_No).second) finger.lift();
+        return view().View_Particle != nullptr;
+    }));
+    EXPECT_GE(times_played("tool_back_to_place.mp3"), 22);
+}
+
+TEST_F(FaceSpa, TheFinishedScrubCannotBePickedAgain) {
+    ASSERT_TRUE(play_to(Stage::Scrub));
+    ASSERT_TRUE(play_to(Stage::PickTool));
+    player.down(view().Tool_Thumb[11]->position, 1);
+    EXPECT_EQ(view().Step_No, Stage::PickTool);
+}
+
+TEST_F(FaceSpa, TheCucumbersStayOnUntilTheClockHasGone) {
+    ASSERT_TRUE(play_to(Stage::TakeCucumbers));
+    player.wait(7.5);
+    EXPECT_NE(view().Touch_Lock, 0);
+    player.wait(0.1);
+    EXPECT_EQ(view().Touch_Lock, 0);
+}
+
+}  // namespace
+}  // namespace salon

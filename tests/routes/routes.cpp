@@ -1,0 +1,14 @@
+#include "routes/routes.h"
+
+namespace salon {
+
+Gesture next_gesture() {
+    static const std::map<std::string, Gesture (*)(Scene&)> routes{
+        {"FaceSpa_View", face_spa_route},
+    };
+    Scene* scene = director().scene();
+    const auto route = scene ? routes.find(scene->name()) : routes.end();
+    return route == routes.end() ? rest() : route->second(*scene);
+}
+
+}  // namespace salon

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "routes/route.h"
+#include "shell/coin_panal.h"
+
+namespace salon {
+
+// Each is given its own scene.
+Gesture face_spa_route(Scene& scene);
+
+// Presses Next if the bar offers it.
+inline Gesture press_next(const coin_panal* bar) {
+    return Rect{{}, CANVAS}.contains(bar->Next_Btn->position) ? press(bar->Next_Btn) : rest();
+}
+
+// The first of those nodes that passes the test, or else the last.
+template <class Nodes, class Test>
+const Node* first_of(const Nodes& nodes, Test test) {
+    const auto found = std::ranges::find_if(nodes, test);
+    return found == nodes.end() ? nodes.back() : *found;
+}
+
+}  // namespace salon
