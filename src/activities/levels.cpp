@@ -1,12 +1,14 @@
 #include "activities/levels.h"
 
 #include "activities/face_spa/face_spa_view.h"
+#include "activities/hair_spa/hair_spa.h"
 
 namespace salon {
 
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[9] = Hair_Spa::createScene;
     return table;
 }
 
