@@ -49,7 +49,9 @@ TEST_F(HairSpa, EveryToolThatIsLetGoReturnsWithAHintThatGetsItsStepDone) {
         SCOPED_TRACE(static_cast<int>(waiting));
         const Sprite* tool = view().wanted();
         const Vec2 home = tool->position;
-        player.down(watch_hint().first);
+        const Vec2 wrist = watch_hint().first;
+        EXPECT_TRUE(tool->contains(wrist - Vec2{0, view().Hand_Pointer->size.y * 0.85f})) << "the fingertip misses";
+        player.down(wrist);
         const Stage picked = view().Step_No;
         ASSERT_NE(picked, waiting) << "the hint starts beside the tool";
         if (view().wanted()) continue;  // a tap was all that it took
