@@ -17,7 +17,10 @@ std::unique_ptr<GlWindow> GlWindow::offscreen(Codec& codec, Vec2 pixels) {
 }
 
 std::unique_ptr<GlWindow> GlWindow::on_screen(Codec& codec, const char* title, const SurfaceFormat& format) {
-    std::unique_ptr<GlWindow> window(new GlWindow(codec, nullptr));
+    // Where Wayland can't be, looking for it only adds a complaint of its own to ours.
+    const bool may_be_wayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    const char* drivers = may_be_wayland || SDL_getenv("SDL_VIDEODRIVER") ? nullptr : "x11,kmsdrm";
+    std::unique_ptr<GlWindow> window(new GlWindow(codec, drivers));
     // Left to choose, SDL falls back on a driver that shows nothing.
     const std::string_view driver = window->error_.empty() ? SDL_GetCurrentVideoDriver() : "";
     if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy"))

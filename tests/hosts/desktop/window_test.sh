@@ -16,10 +16,10 @@ start() {
 }
 refuses() {
     if "${@:2}" 2>"$home/said"; then fail "It started without $1."; fi
-    [[ $(grep -c "$1" "$home/said") == 1 ]] || fail "Without $1 it said: $(cat "$home/said")"
+    [[ $(grep -v '^main:' "$home/said") =~ ^[^$'\n']*$1[^$'\n']*$ ]] || fail "Without $1 it said: $(cat "$home/said")"
 }
 
-refuses display env -u DISPLAY XDG_RUNTIME_DIR="$home" "$game"
+refuses display env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
 mkdir "$home/bin" && cp "$game" "$home/bin/salon"
 refuses assets "$home/bin/salon"
 
