@@ -67,3 +67,10 @@ GlWindow::~GlWindow() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a little memory until the process ends, which would look lost once SDL had unloaded
+// it. So under the leak checker nothing is unloaded. D-Bus, which SDL opens, really does lose a kilobyte.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
