@@ -12,7 +12,11 @@ fail() { echo "$1" >&2; exit 1; }
 saved() { grep -qs "$1" "$home/lumivetta/settings.txt"; }
 start() {
     "$game" &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name lumivetta)
+    # A search dies if it meets the short-lived window with which SDL tries out GL.
+    until window=$(xdotool search --onlyvisible --name lumivetta 2>/dev/null); do
+        kill -0 $! && ((SECONDS < 240)) || fail "No window opened."
+        sleep 0.1
+    done
 }
 refuses() {
     if "${@:2}" 2>"$home/said"; then fail "It started without $1."; fi
