@@ -1,12 +1,14 @@
 #include "activities/levels.h"
 
 #include "activities/face_spa/face_spa_view.h"
+#include "activities/leg_spa/leg_spa_view.h"
 
 namespace salon {
 
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[3] = LegSpa_View::createScene;
     return table;
 }
 
