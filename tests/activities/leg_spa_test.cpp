@@ -89,13 +89,14 @@ TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {
     ASSERT_TRUE(play_to(Leg::Ingredients));
     finger.lift();
     player.wait(1);
+    player.clear_events();
     for (const int other : {2, 4}) player.tap(view().Ingredient_Thumb[other]->position);
-    EXPECT_EQ(times_played("touch_.mp3"), 9) << "only the picks so far";
+    EXPECT_THAT(player.sounds(), IsEmpty());
 
     ASSERT_TRUE(play_to(Leg::Powder + 1));
     finger.lift();
     player.wait(5);
-    player.down(view().Ingredient_Thumb[3]->position);
+    player.down(view().Ingredient_Thumb[3]->position, 1);
     EXPECT_EQ(view().Step_No, Leg::Powder + 1) << "the spoon is still scooping";
 }
 
@@ -114,6 +115,7 @@ TEST_F(LegHalf, OneFlashSpansTheChangeToTheFeet) {
 TEST_F(FeetHalf, TheSliderKeepsToItsTrackAndMovesOnToTheSecondFoot) {
     ASSERT_TRUE(play_to(Feet::Massage));
     const MassageSlider& slider = view().Slider;
+    EXPECT_TRUE(slider.Slider_Knob->contains(view().in_hand()->hint.from));
     const auto heights_at = [&](float y) {
         player.move({100, y});
         return std::array{slider.Slider_Knob->position.y, slider.Slider_Hit->position.y,

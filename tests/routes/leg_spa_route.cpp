@@ -5,11 +5,12 @@
 namespace salon {
 namespace {
 
-// Where the hint starts. The sliders' hints run beside their knobs.
+// Where the hint starts, unless it is a knob that was let go further up its track.
 Gesture pick(const LegSpa& spa) {
     const LegSpa::Tool* tool = spa.offered();
     if (spa.Touch_Lock != 0 || !tool || tool->thumb->busy()) return rest();
-    return tool->thumb == spa.Slider.Slider_Knob ? press(tool->thumb) : press(spa.to_canvas()(tool->hint.from));
+    const bool slid = tool->thumb == spa.Slider.Slider_Knob && !tool->thumb->contains(tool->hint.from);
+    return slid ? press(tool->thumb) : press(spa.to_canvas()(tool->hint.from));
 }
 
 Gesture sweep(Vec2 from, Vec2 to) { return drag((from + to) / 2, (from - to) / 2); }
