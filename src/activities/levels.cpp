@@ -1,5 +1,6 @@
 #include "activities/levels.h"
 
+#include "activities/back_spa/back_spa_view.h"
 #include "activities/face_spa/face_spa_view.h"
 
 namespace salon {
@@ -7,6 +8,7 @@ namespace salon {
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[2] = Backspaview::createScene;
     return table;
 }
 

@@ -5,6 +5,7 @@ namespace salon {
 Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
         {"FaceSpa_View", face_spa_route},
+        {"Backspaview", back_spa_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();
