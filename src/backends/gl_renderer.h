@@ -1,13 +1,20 @@
 #pragma once
 
+#include "backends/workers.h"
 #include "engine/assets.h"
 
 namespace engine {
+
+// The largest box of the canvas's proportions that fits in the middle of a frame.
+Rect letterbox(Vec2 frame);
 
 // Draws with OpenGL ES 2 on the current context, which needs a stencil buffer. When a context is lost,
 // make a new renderer for the new one: each picture comes back when it is next drawn.
 class GlRenderer : public Renderer {
 public:
+    // Frames keep the canvas's proportions, between black bars, instead of stretching it.
+    bool letterboxed = false;
+
     explicit GlRenderer(Codec& codec);
 
     void begin_frame(Vec2 pixels) override;
@@ -15,6 +22,7 @@ public:
     Pixels read_pixels() override;
     void end() override;
 
+    void prepare(Image& image) override;
     void draw(Image& image, const Transform& to_canvas, Colour tint, const Rect& part) override;
     void push_clip(Image& mask, const Transform& to_canvas, bool inverted) override;
     void pop_clip() override;
@@ -41,7 +49,7 @@ private:
     };
 
     GlTexture* own_texture(const Image& image) const;
-    GlTexture& new_texture(Image& image);
+    GlTexture& new_texture(Image& image) const;
     GlTexture& texture_for(Image& image);
     void push(const Pass& pass);
     void pop();
@@ -58,6 +66,7 @@ private:
     std::vector<Vertex> batch_;
     unsigned batch_texture_ = 0;
     bool batch_blends_ = true;
+    Workers decoders_{3};
 };
 
 }  // namespace engine
