@@ -66,6 +66,14 @@ TEST_F(BackSpa, TheSteamMachineCanBePickedOnlyOnceItHasArrived) {
     EXPECT_NEAR(view().Tool_Home.x, 512, 0.01);
 }
 
+TEST_F(BackSpa, AStoneTakenTheMomentItIsOfferedGetsItsOutline) {
+    ASSERT_TRUE(play_to(Stage::StoneSettling));
+    ASSERT_TRUE(play_to_pick(Stage::CreamThenStones));
+    ASSERT_EQ(view().Stone_No, 1);
+    player.wait(0.3);
+    EXPECT_TRUE(view().Stone_Hint[2]->visible);
+}
+
 TEST_F(BackSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
     ASSERT_TRUE(play_to_pick(Stage::WipeCleanser));
     ASSERT_TRUE(finger.play_until([&] { return view().Progress_Bar->percent() > 40; }));

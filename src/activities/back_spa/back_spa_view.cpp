@@ -1,5 +1,6 @@
 #include "activities/back_spa/back_spa_view.h"
 
+#include "activities/kit/random_burst.h"
 #include "shell/state.h"
 
 namespace salon {
@@ -52,9 +53,6 @@ constexpr Numbered<Vec2, 5> STONES{{{
 
 // The stirs at which the mixture takes its next picture.
 constexpr Numbered<int, 7> MIX_FRAMES{{15, 30, 45, 60, 75, 90, 95}};
-constexpr Numbered<const char*, 9> BURSTS{{"p_done.plist", "addtime.plist", "activitySelection.plist",
-                                           "bag_particles.plist", "bowl_particles.plist", "trovimesk.plist",
-                                           "newParticles_1.plist", "newParticles_4.plist", "shoes_particle.plist"}};
 
 constexpr MassageSlider::Course ALONG_THE_SPINE{.runs = MassageSlider::Runs::Across,
                                                 .track = 50,
@@ -437,11 +435,8 @@ void Backspaview::hint_item(float wait) const { OneWayHandMove(Hint_From, Hint_T
 void Backspaview::hint_stone(int stone) const { HandTapEffect(STONES[stone] + Vec2{0, 80}); }
 
 void Backspaview::ArrowIndication(Vec2 at, int arrow) const {
-    Sprite* marker = Arrow_Marker[arrow];
-    marker->opacity = 255;
-    marker->scale = 0.4f;
-    marker->position = at;
-    marker->run(show(), forever(hop(0.7f, 10)));
+    Arrow_Marker[arrow]->opacity = 255;
+    hop_arrow(Arrow_Marker[arrow], at, 0, 0.4f, -1, 0.7f);
 }
 
 void Backspaview::Round1Indi1(Vec2 at, int circle) const {
@@ -458,11 +453,7 @@ void Backspaview::circle_untouched(std::span<Sprite* const> targets) const {
 }
 
 void Backspaview::HideAllArrow(int count) const {
-    for (Sprite* arrow : std::span(Arrow_Marker).first(count)) {
-        arrow->stop_actions();
-        arrow->visible = false;
-        arrow->position = PARKED;
-    }
+    for (int arrow = 1; arrow <= count; ++arrow) hide_arrow(Arrow_Marker[arrow]);
 }
 
 void Backspaview::HideAllRound1(int count) const {
@@ -488,7 +479,7 @@ void Backspaview::ProgressPanel_Go1() {
     Progress_Bar->set_percent(0);
 }
 
-void Backspaview::randompart(Vec2 at) { ToolCompleteParticle(at, 1, 0, BURSTS[random_int(1, BURSTS.COUNT)]); }
+void Backspaview::randompart(Vec2 at) { ToolCompleteParticle(at, 1, 0, random_burst()); }
 
 void Backspaview::reward_after(float seconds, const Node* at) {
     after(seconds, [this, at] { randompart(at->position); });
@@ -810,7 +801,11 @@ void Backspaview::Tool16_Action() {
         return;
     }
     offer_again(Stage::CreamThenStones, 1);
-    after(1.2f, [this] { Use_Tool[STONE]->set_image(format("RV_stone_use_%d.png", ++Stone_No)); });
+    after(1.2f, [this] {
+        Use_Tool[STONE]->set_image(format("RV_stone_use_%d.png", ++Stone_No));
+        // A quick player has the next stone in hand already.
+        if (Tool_Held) Stone_Hint[Stone_No]->visible = true;
+    });
     OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1);
 }
 
