@@ -2,6 +2,7 @@
 
 #include "activities/back_spa/back_spa_view.h"
 #include "activities/face_spa/face_spa_view.h"
+#include "activities/hair_spa/hair_spa.h"
 
 namespace salon {
 
@@ -9,6 +10,7 @@ DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
     table[2] = Backspaview::createScene;
+    table[9] = Hair_Spa::createScene;
     return table;
 }
 

@@ -12,6 +12,7 @@ Gesture exit_popup_route(Scene& scene);
 Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
 Gesture back_spa_route(Scene& scene);
+Gesture hair_spa_route(Scene& scene);
 
 // Presses Next if the bar offers it.
 inline Gesture press_next(const coin_panal* bar) {
