@@ -1,5 +1,6 @@
 #include "activities/levels.h"
 
+#include "activities/back_spa/back_spa_view.h"
 #include "activities/face_spa/face_spa_view.h"
 #include "activities/hair_spa/hair_spa.h"
 #include "activities/leg_spa/leg_spa_view.h"
@@ -9,6 +10,7 @@ namespace salon {
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[2] = Backspaview::createScene;
     table[9] = Hair_Spa::createScene;
     table[3] = LegSpa_View::createScene;
     return table;

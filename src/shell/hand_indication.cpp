@@ -18,18 +18,6 @@ void repeat_hint(Node* hand, Vec2 at, int rotation, float wait, float scale, int
 
 Action fade_back_to(Vec2 start) { return sequence(fade_to(0.5f, 0), place(start)); }
 
-void hop_arrow(Node* arrow, Vec2 at, float wait, float scale, int times, float hop_seconds) {
-    arrow->position = at;
-    arrow->scale = scale;
-    arrow->run(delay(wait), show(), repeat(times, jump_by(hop_seconds, {}, 10)), hide(), place(PARKED));
-}
-
-void hide_arrow(Node* arrow) {
-    arrow->stop_actions();
-    arrow->visible = false;
-    arrow->position = PARKED;
-}
-
 }  // namespace
 
 Hand_Indication::Hand_Indication() {

@@ -40,6 +40,18 @@ void tap_hint(Node* hand, Vec2 at, float rotation, float wait, float scale, int 
     hand->run(delay(wait), fade_to(0, 255), repeat(times, scale_to(0.3f, scale - 0.1f), scale_to(0.3f, scale)));
 }
 
+void hop_arrow(Node* arrow, Vec2 at, float wait, float scale, int times, float hop_seconds) {
+    arrow->position = at;
+    arrow->scale = scale;
+    arrow->run(delay(wait), show(), repeat(times, jump_by(hop_seconds, {}, 10)), hide(), place(PARKED));
+}
+
+void hide_arrow(Node* arrow) {
+    arrow->stop_actions();
+    arrow->visible = false;
+    arrow->position = PARKED;
+}
+
 void play_praise(int number) {
     constexpr Numbered<const char*, 11> CLIPS{
         {"amazing.mp3", "awesome.mp3", "perfect.mp3", "fantastic.mp3", "great.mp3", "welldone.mp3", "wonderful.mp3",

@@ -32,6 +32,10 @@ void glide_hint(Node* hand, Vec2 from, Vec2 to, float rotation = 0, float wait =
 // The hand pulses on the spot, growing from whatever scale it has.
 void tap_hint(Node* hand, Vec2 at, float rotation = 0, float wait = 0, float scale = 1, int times = -1);
 
+// An arrow shows at `at`, hops that many times and is parked. Unlike the hand, it is hidden and not faded.
+void hop_arrow(Node* arrow, Vec2 at, float wait, float scale, int times, float hop_seconds);
+void hide_arrow(Node* arrow);
+
 // The spoken praise that is taken in turn, from 1 to 11.
 void play_praise(int number);
 

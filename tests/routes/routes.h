@@ -11,6 +11,7 @@ Gesture level_list_route(Scene& scene);
 Gesture exit_popup_route(Scene& scene);
 Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
+Gesture back_spa_route(Scene& scene);
 Gesture hair_spa_route(Scene& scene);
 Gesture leg_spa_route(Scene& scene);
 Gesture feet_spa_route(Scene& scene);
