@@ -166,11 +166,19 @@ GlRenderer::GlTexture& GlRenderer::texture_for(Image& image) {
     return *texture;
 }
 
+Rect letterbox(Vec2 frame) {
+    return Rect::around(frame / 2, CANVAS * std::min(frame.x / CANVAS.x, frame.y / CANVAS.y));
+}
+
 void GlRenderer::begin_frame(Vec2 pixels) {
-    push({.pixels = pixels, .to_pixels = {{pixels.x / CANVAS.x, 0}, {0, pixels.y / CANVAS.y}}, .window = {{}, pixels}});
+    const Rect area = letterboxed ? letterbox(pixels) : Rect{{}, pixels};
+    const Transform to_pixels{{area.size().x / CANVAS.x, 0}, {0, area.size().y / CANVAS.y}, area.low};
+    push({.pixels = pixels, .to_pixels = to_pixels, .window = area});
+    scissor({{}, pixels});
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xff);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scissor(area);
 }
 
 bool GlRenderer::begin_image(Image& image, Vec2 canvas) {

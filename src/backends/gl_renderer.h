@@ -4,10 +4,16 @@
 
 namespace engine {
 
+// The largest box of the canvas's proportions that fits in the middle of a frame.
+Rect letterbox(Vec2 frame);
+
 // Draws with OpenGL ES 2 on the current context, which needs a stencil buffer. When a context is lost,
 // make a new renderer for the new one: each picture comes back when it is next drawn.
 class GlRenderer : public Renderer {
 public:
+    // Frames keep the canvas's proportions, between black bars, instead of stretching it.
+    bool letterboxed = false;
+
     explicit GlRenderer(Codec& codec);
 
     void begin_frame(Vec2 pixels) override;

@@ -52,7 +52,7 @@ void GlWindow::renew_context() {
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (context_) renderer_.emplace(codec_);
+    if (context_) renderer_.emplace(codec_).letterboxed = SDL_GetWindowFlags(window_) & SDL_WINDOW_RESIZABLE;
     else error_ = format("OpenGL ES 2 isn't available here (%s).", SDL_GetError());
 }
 

@@ -13,7 +13,7 @@ class GlWindow {
 public:
     // Needs no display: what is drawn can only be read back.
     static std::unique_ptr<GlWindow> offscreen(Codec& codec, Vec2 pixels);
-    // Resizable, as large as fits the screen with the canvas's proportions.
+    // Resizable, as large as fits the screen with the canvas's proportions. The picture keeps those at any size.
     static std::unique_ptr<GlWindow> on_screen(Codec& codec, const char* title, const SurfaceFormat& format);
 
     GlWindow(const GlWindow&) = delete;

@@ -1,0 +1,80 @@
+#include "backends/sdl_codec.h"
+#include "backends/sdl_speaker.h"
+#include "engine/stage.h"
+
+#include <span>
+
+namespace engine {
+namespace {
+
+std::string asset(const std::string& name) { return SALON_ASSETS "/" + name; }
+
+std::vector<std::string> assets_ending(std::initializer_list<std::string_view> endings) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(SALON_ASSETS))
+        if (std::ranges::count(endings, entry.path().extension().string())) names.push_back(entry.path().filename());
+    EXPECT_FALSE(names.empty());
+    return names;
+}
+
+struct Shipped : Stage {
+    SdlCodec codec;
+
+    Shipped() {
+        game.platform.asset_folder = SALON_ASSETS;
+        game.platform.codec = &codec;
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_F(Shipped, EveryPictureAndFontLoads) {
+    for (const auto& name : assets_ending({".png"})) {
+        const Vec2 size = Image::of(codec.read_png(asset(name)))->size;
+        EXPECT_TRUE(size.x > 0 && size == assets().image(name)->size) << name;
+    }
+    for (const auto& name : assets_ending({".ttf"})) EXPECT_GT(Label({name, 40}, "10 %", {}).size.x, 40) << name;
+}
+
+TEST_F(Shipped, EveryParticleFileEmitsPicturesThatExist) {
+    for (const auto& name : assets_ending({".plist"})) {
+        const auto recipe = assets().particles(name);
+        EXPECT_TRUE(!recipe->images.empty() && recipe->burst + recipe->rate > 0) << name;
+        for (const auto& image : recipe->images) EXPECT_GT(image->size.x, 0) << name;
+    }
+    const auto burst = assets().particles("activitySelection.plist");
+    EXPECT_GE(burst->duration, 0);
+    EXPECT_LE(burst->duration + burst->life.middle + burst->life.spread, 1.2) << "it would get into the saved nail";
+}
+
+TEST_F(Shipped, EverySoundIsHeardAndNoneClips) {
+    SdlSpeaker speaker;
+    for (const auto& name : assets_ending({".mp3", ".ogg"})) {
+        const Mix_Chunk* clip = speaker.clip(asset(name));
+        ASSERT_NE(clip, nullptr) << name;
+        const int peak = std::ranges::max(std::span(reinterpret_cast<const std::int16_t*>(clip->abuf), clip->alen / 2));
+        EXPECT_TRUE(peak > 1000 && peak < 32000) << name << " peaks at " << peak;
+    }
+}
+
+TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
+    SdlSpeaker speaker;
+    const std::string music = asset("BG_FV_Fountain_View_Finish.mp3");
+    speaker.play(1, music, true, 0.1f);
+    speaker.pause_all();
+    for (int id = 2; id < 100; ++id) speaker.play(id, asset("cheer.mp3"), false, 1);
+    speaker.stop(0);
+    speaker.stop(2);
+    EXPECT_EQ(Mix_GetChunk(0), speaker.clip(music));
+    EXPECT_EQ(Mix_Paused(-1), 1) << "what starts after a pause plays";
+}
+
+TEST_F(Shipped, WithoutASoundDeviceLoopsStillCount) {
+    SDL_setenv("SDL_AUDIODRIVER", "none at all", 1);
+    SdlSpeaker speaker;
+    game.platform.speaker = &speaker;
+    EXPECT_TRUE(audio().is_looping(audio().loop("cheer.mp3")));
+    game.platform.speaker = &silent<Speaker>();
+}
+
+}  // namespace
+}  // namespace engine

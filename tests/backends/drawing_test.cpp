@@ -1,0 +1,152 @@
+#include "backends/coverage.h"
+#include "backends/gl_window.h"
+#include "backends/sdl_codec.h"
+#include "engine/stage.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+constexpr Colour RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, NOTHING{0, 0, 0, 0};
+
+MATCHER_P(Is, wanted, "") {
+    *result_listener << format("%d %d %d %d", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b),
+                     std::abs(arg.a - wanted.a)}) <= 2;
+}
+
+struct Drawing : Stage {
+    SdlCodec codec;
+    std::unique_ptr<GlWindow> window = GlWindow::offscreen(codec, CANVAS);
+
+    Drawing() {
+        EXPECT_EQ(window->error(), "");
+        game.platform.codec = &codec;
+        game.platform.renderer = [this]() -> Renderer& { return window->renderer(); };
+    }
+
+    // The colours at those points of the canvas, drawn on a frame of another shape.
+    std::vector<Colour> seen(std::initializer_list<Vec2> points) {
+        RenderTarget frame({384, 2048});
+        frame.capture(*scene);
+        const Pixels pixels = frame.pixels();
+        std::vector<Colour> colours;
+        for (const Vec2 at : points)
+            colours.push_back(pixels.at(static_cast<int>(at.x / 2), 2047 - static_cast<int>(at.y * 2)));
+        return colours;
+    }
+};
+
+TEST_F(Drawing, FollowsZThenTheOrderAddedThenGlobalZ) {
+    Sprite* parent = block(scene, {100, 100}, {40, 40}, RED, {.z = 1});
+    block(parent, {40, 20}, {40, 20}, GREEN, {.z = -1});
+    block(scene, {100, 100}, {200, 200}, BLUE);
+    EXPECT_THAT(seen({{110, 100}, {130, 100}}), ElementsAre(Is(RED), Is(GREEN)));
+
+    block(scene, {100, 100}, {200, 200}, BLUE, {.z = 1});
+    parent->global_z = 1;
+    EXPECT_THAT(seen({{110, 100}, {130, 100}}), ElementsAre(Is(RED), Is(BLUE)));
+}
+
+TEST_F(Drawing, OpacityAndTintStayWithTheirSprite) {
+    Sprite* parent = block(scene, {300, 300}, {400, 400}, {}, {.opacity = 128});
+    parent->tint = RED;
+    block(parent, {}, {20, 20}, GREEN);
+    EXPECT_THAT(seen({{300, 300}, {100, 100}}), ElementsAre(Is(Colour{128, 0, 0, 128}), Is(GREEN)));
+}
+
+TEST_F(Drawing, BarsAndScrollViewsShowOnlyTheirPart) {
+    auto* bar = scene->add<ProgressBar>(0, "", ProgressBar::Fills::Upward, Vec2{500, 100});
+    bar->set_image(block(scene, CANVAS * 2, {20, 200}, RED)->image());
+    bar->advance(25);
+    auto* row = scene->add<ScrollView>(0, ScrollView::Scrolls::Sideways, Vec2{100, 100}, Vec2{100, 100}, Vec2{900, 0});
+    block(row->content, {}, {900, 900}, GREEN);
+    EXPECT_THAT(seen({{500, 45}, {500, 55}, {145, 145}, {155, 100}, {100, 155}}),
+                ElementsAre(Is(RED), Is(NOTHING), Is(GREEN), Is(NOTHING), Is(NOTHING)));
+}
+
+TEST_F(Drawing, DotClipsShowWhereTheDotsAreUnderASqueeze) {
+    scene->anchor = {0.5f, 0};
+    scene->scale = {1, 0.5f};
+    std::vector<DotClip*> clips;
+    for (const Colour colour : {RED, GREEN}) {
+        clips.push_back(scene->add<DotClip>(0, Rect{{100, 100}, {500, 500}}));
+        block(clips.back(), {300, 300}, {400, 400}, colour);
+    }
+    const auto look = [&] { return seen({{150, 75}, {450, 225}, {300, 150}}); };
+    clips[0]->add_dot({150, 150}, 20);
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(NOTHING), Is(NOTHING)));
+    clips[0]->add_dot({450, 450}, 20);
+    clips[1]->add_dot({300, 300}, 20);
+    clips[1]->add_dot({-300, 3000}, 20);
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(RED), Is(GREEN)));
+    clips[1]->inverted = true;
+    EXPECT_THAT(look(), ElementsAre(Is(GREEN), Is(GREEN), Is(NOTHING)));
+    clips[1]->clear_dots();
+    EXPECT_THAT(look(), testing::Each(Is(GREEN)));
+}
+
+TEST_F(Drawing, PaintSurvivesInsideAClipInsideATargetAndALostContext) {
+    const Sprite* faint_stencil = block(scene, {200, 200}, {100, 200}, {1, 1, 1, 1}, {.opacity = 0});
+    auto* paint = scene->add<Clip>(0, faint_stencil)->add<RenderTarget>(0, Vec2{200, 200});
+    paint->position = {200, 200};
+    const auto brush = block(scene, CANVAS * 2, {200, 20})->image();
+    paint->stamp(brush, {100, 20}, RED);
+    const auto look = [&] { return seen({{200, 120}, {120, 120}, {200, 280}}); };
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(NOTHING), Is(NOTHING)));
+    paint->stamp(brush, {100, 180}, BLUE);
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(NOTHING), Is(BLUE)));
+    window->renew_context();
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(NOTHING), Is(BLUE)));
+}
+
+TEST_F(Drawing, ASavedPictureHasStraightAlphaAndSpritesKeepWhatTheyLoaded) {
+    const std::string path = writable_path() + "saved.png";
+    const auto save = [&](Colour colour, const std::string& to) {
+        Layer drawing;
+        block(&drawing, {10, 1014}, {20, 20}, colour, {.opacity = 128});
+        RenderTarget target(CANVAS);
+        target.capture(drawing);
+        return target.save_png(to);
+    };
+    ASSERT_TRUE(save(RED, path));
+    SDL_Surface* file = IMG_Load(path.c_str());
+    EXPECT_THAT(*static_cast<Colour*>(file->pixels), Is(Colour{255, 0, 0, 128}));
+    SDL_FreeSurface(file);
+
+    scene->add_sprite(path, CENTRE);
+    ASSERT_TRUE(save(GREEN, path));
+    assets().forget_images();
+    scene->add_sprite(path, CENTRE + Vec2{100, 0});
+    EXPECT_THAT(seen({{10, 1014}, {110, 1014}}), ElementsAre(Is(Colour{128, 0, 0, 128}), Is(Colour{0, 128, 0, 128})));
+    EXPECT_FALSE(save(RED, writable_path() + "no such folder/saved.png"));
+}
+
+TEST_F(Drawing, ParticlesRunFromCreationAndLiveOutAStop) {
+    folder.write("dot.png", codec.encode_png({1, 1, {RED}}));
+    folder.write("rain.plist", R"(<plist><dict><key>images</key><array><string>dot.png</string></array>
+        <key>rate</key><real>60</real><key>gravity</key><real>400</real><key>fadeOut</key><real>0</real></dict></plist>)");
+    Particles* rain = scene->add_particles("rain.plist", CENTRE, {.rotation = 90});
+    const auto look = [&] { return seen({CENTRE, CENTRE - Vec2{0, 150}}); };
+    frames(10);
+    EXPECT_THAT(look(), ElementsAre(Is(RED), Is(NOTHING)));
+    frames(600);
+    rain->stop();
+    frames(30);
+    EXPECT_THAT(look(), ElementsAre(Is(NOTHING), Is(RED)));
+    frames(31);
+    EXPECT_THAT(look(), testing::Each(Is(NOTHING)));
+}
+
+TEST(Coverage, LeavesOutWhatIsEmpty) {
+    Pixels overlay{768, 1024, std::vector(768UL * 1024, NOTHING)};
+    overlay.at(5, 5) = overlay.at(700, 1000) = RED;
+    const Coverage coverage = Coverage::of(overlay);
+    EXPECT_THAT(coverage.solid, IsEmpty());
+    ASSERT_EQ(coverage.blended.size(), 2);
+    for (const Rect& piece : coverage.blended) EXPECT_LT(piece.size().length(), 50);
+}
+
+}  // namespace
+}  // namespace engine

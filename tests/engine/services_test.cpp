@@ -1,0 +1,90 @@
+#include "engine/stage.h"
+
+namespace engine {
+namespace {
+
+using Services = Stage;
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(Services, AStoredValueReachesTheDiskWithinTheFrame) {
+    store().set("plays", -3);
+    store().set("seen", true);
+    EXPECT_EQ(store().get_int("plays"), -3);
+    frames(1);
+    const Store after_a_kill(folder.path + "/settings.txt", silent<Observer>());
+    EXPECT_EQ(after_a_kill.get_int("plays"), -3);
+    EXPECT_TRUE(after_a_kill.get_bool("seen"));
+    EXPECT_FALSE(after_a_kill.get_bool("absent"));
+}
+
+TEST_F(Services, ACorruptStoreIsSetAsideNotOverwritten) {
+    for (const char* damage : {"good=1\nbad", "good=1\nbad=12x\n"}) {
+        Store damaged(folder.write("old", damage), silent<Observer>());
+        EXPECT_EQ(damaged.get_int("good"), 0);
+        damaged.set("fresh", 1);
+    }
+    EXPECT_EQ(contents(folder.path + "/old"), "fresh=1\n");
+    EXPECT_EQ(contents(folder.path + "/old.corrupt"), "good=1\nbad");
+    EXPECT_EQ(contents(folder.path + "/old.corrupt2"), "good=1\nbad=12x\n");
+}
+
+TEST_F(Services, AFullDiskLeavesTheOldStoreWhole) {
+    const std::string path = folder.write("old", "plays=1\n");
+    std::filesystem::create_symlink("/dev/full", path + ".new");
+    Store full(path, silent<Observer>());
+    full.set("plays", 2);
+    full.flush();
+    EXPECT_EQ(full.get_int("plays"), 2);
+    EXPECT_EQ(contents(path), "plays=1\n");
+}
+
+TEST_F(Services, SoundIdsAreNeverReusedAndAPausedLoopStillLoops) {
+    folder.write("tune", "");
+    const int music = audio().loop("tune"), effect = audio().play("tune");
+    EXPECT_THAT((std::array{music, effect}), ElementsAre(1, 2));
+    audio().stop(0);
+    audio().stop(effect);
+    audio().pause_all();
+    const int later = audio().loop("tune");
+    EXPECT_TRUE(audio().is_looping(music));
+    EXPECT_TRUE(audio().loops().front().paused);
+    EXPECT_FALSE(audio().loops().back().paused);
+    audio().stop_loops_except(music);
+    EXPECT_FALSE(audio().is_looping(later));
+    EXPECT_TRUE(audio().is_looping(music));
+}
+
+TEST_F(Services, ABadAssetCostsOneLogLine) {
+    for (const char* name : {"bad.png", "bad.plist", "bad.ttf"}) folder.write(name, "rubbish");
+    testing::internal::CaptureStderr();
+    for (int twice = 0; twice < 2; ++twice) {
+        scene->add_sprite("bad.png");
+        scene->add_sprite("absent.png");
+        scene->add_particles("bad.plist");
+        scene->add<Label>(0, TextStyle{"bad.ttf", 20}, "text", CENTRE);
+        EXPECT_FALSE(audio().is_looping(audio().loop("absent.mp3")));
+        frames(1);
+        game.draw();
+        assets().forget_images();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Can't read bad.png\nMissing asset: absent.png\nCan't read bad.plist\nCan't read bad.ttf\n"
+              "Missing asset: absent.mp3\n");
+}
+
+TEST_F(Services, ImagesThatNoNodeUsesGoWithTheScene) {
+    folder.write("a.png", "");
+    const std::weak_ptr image = scene->add_sprite("a.png")->image();
+    game.push_scene(std::make_unique<Scene>("popup"));
+    frames(1);
+    EXPECT_FALSE(image.expired());
+    enter();
+    EXPECT_TRUE(image.expired());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/stage.h"
+
+namespace engine {
+namespace {
+
+using Boxes = Stage;
+
+TEST_F(Boxes, AreTheUprightHullInTheParentsSpace) {
+    const Rect box = block(scene, {100, 100}, {40, 20}, {}, {.scale = 2, .rotation = 90, .anchor = {0, 0}})->box();
+    EXPECT_NEAR((box.low - Vec2{100, 20}).length(), 0, 1e-3);
+    EXPECT_NEAR((box.high - Vec2{140, 100}).length(), 0, 1e-3);
+}
+
+TEST_F(Boxes, OfNoAreaMeetOtherBoxesButHoldNoTouch) {
+    const Sprite* point = block(scene, {120, 100}, {40, 40}, {}, {.scale = 0});
+    const Sprite* edge_on = block(scene, {100, 100}, {40, 40});
+    EXPECT_TRUE(point->overlaps(edge_on));
+    EXPECT_TRUE(edge_on->contains({120, 100}));
+    EXPECT_FALSE(point->contains({120, 100}));
+}
+
+struct Listener : Layer {
+    std::vector<std::string>& trace;
+    std::string name;
+
+    Listener(std::vector<std::string>& trace, std::string name, Touches how) : trace(trace), name(std::move(name)) {
+        touches = how;
+    }
+    void touch_began(const Touch&) override { trace.push_back(name); }
+    void touch_moved(const Touch& touch) override { trace.push_back(format("%g>%g", touch.previous.y, touch.point.y)); }
+};
+
+struct Touches : Stage {
+    Listener* listen(Node* parent, int z, const char* name, Layer::Touches how = Layer::Touches::Shared) {
+        return parent->add<Listener>(z, trace, name, how);
+    }
+    Button* button(Node* parent, Vec2 at) {
+        Button* made = parent->add_button("", at);
+        made->size = {100, 100};
+        made->on_release = note("released");
+        return made;
+    }
+    void stroke(std::initializer_list<Vec2> points, int finger = 0) {
+        for (const Vec2& point : points) {
+            game.touch(&point == points.begin() ? Phase::Began : Phase::Moved, finger, point);
+            frames(1);
+        }
+        game.touch(Phase::Ended, finger, std::rbegin(points)[0]);
+    }
+};
+
+TEST_F(Touches, GoTopmostFirstUntilSwallowed) {
+    listen(scene, 0, "bottom");
+    listen(listen(scene, 2, "top"), 0, "its child");
+    listen(scene, 1, "swallower", Layer::Touches::Swallowed);
+    stroke({{1, 1}});
+    EXPECT_THAT(trace, ElementsAre("its child", "top", "swallower"));
+}
+
+TEST_F(Touches, EachFingerHasItsOwnPreviousPointInTheLayersSpace) {
+    Listener* squeezed = listen(scene, 0, "down");
+    squeezed->anchor = {0.5f, 0};
+    squeezed->scale = {1, 0.5f};
+    game.touch(Phase::Began, 0, {0, 10});
+    stroke({{0, 100}, {0, 110}}, 1);
+    game.touch(Phase::Moved, 0, {0, 20});
+    game.touch(Phase::Moved, 1, {0, 500});
+    EXPECT_THAT(trace, ElementsAre("down", "down", "200>220", "20>40"));
+}
+
+TEST_F(Touches, AreDroppedWithTheirSceneAndLeaveItsButtonsUsable) {
+    button(scene, {100, 100});
+    game.touch(Phase::Began, 0, {100, 100});
+    game.push_scene(std::make_unique<Scene>("popup"));
+    stroke({{100, 100}}, 1);
+    game.pop_scene();
+    frames(1);
+    game.touch(Phase::Ended, 0, {100, 100});
+    EXPECT_THAT(trace, IsEmpty());
+    stroke({{100, 100}}, 1);
+    EXPECT_THAT(trace, ElementsAre("released"));
+}
+
+TEST_F(Touches, AButtonSwallowsAndFollowsOneFinger) {
+    Listener* under = listen(scene, 0, "under");
+    Layer* popup = under->add_layer();
+    button(popup, CENTRE)->opacity = 0;
+    stroke({CENTRE, {0, 0}});
+    game.touch(Phase::Began, 0, CENTRE);
+    stroke({CENTRE}, 1);
+    EXPECT_THAT(trace, IsEmpty());
+    game.touch(Phase::Ended, 0, CENTRE);
+    popup->scale = 0;
+    stroke({CENTRE});
+    EXPECT_THAT(trace, ElementsAre("released", "under"));
+}
+
+TEST_F(Touches, AScrollViewTakesOverDragsGlidesAndBouncesBack) {
+    auto* list =
+        scene->add<ScrollView>(0, ScrollView::Scrolls::UpAndDown, Vec2{100, 100}, Vec2{200, 200}, Vec2{0, 1200});
+    button(list->content, {100, 1150});
+    stroke({{100, 150}, {100, 155}});
+    EXPECT_THAT(trace, ElementsAre("released")) << "a wobbly tap";
+
+    stroke({{100, 150}, {100, 180}});
+    frames(60);
+    EXPECT_GT(list->percent_down(), 20);
+    stroke({{100, list->content->position.y + 1150}});
+    EXPECT_EQ(trace.size(), 1) << "dragged, then outside the window";
+
+    stroke({{100, 190}, {100, 0}});
+    frames(20);
+    EXPECT_LT(list->percent_down(), 0);
+    frames(40);
+    EXPECT_EQ(list->percent_down(), 0);
+}
+
+}  // namespace
+}  // namespace engine

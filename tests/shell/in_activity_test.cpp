@@ -1,0 +1,130 @@
+#include "shell/shell_test.h"
+
+namespace salon {
+namespace {
+
+class InActivity : public testing::Test {
+protected:
+    ShellPlayer player{{.frame = {1000, 2000}}};
+    BareActivity* activity = player.start(9);
+};
+
+TEST_F(InActivity, TheFirstBannerSqueezesTheLayerOnceAndTheBarFollows) {
+    player.wait(1.5);
+    player.answer("bannerHeight", "200");
+    player.wait(0.4);
+    EXPECT_EQ(activity->scale.y, 1);
+    player.wait(0.1);
+    player.answer("bannerHeight", "400");
+    player.wait(3);
+    EXPECT_EQ(player.host_calls(), Names(2, "bannerHeight"));
+    EXPECT_NEAR(on_canvas(activity->bar->Level_Btn).y, 965 * 0.9, 0.01);
+    player.press("NA_Level.png", 0.4);
+    EXPECT_EQ(player.screen(), "Exit_PopUp_Ad_View");
+}
+
+TEST_F(InActivity, StoppedMusicComesBackWithinASecond) {
+    audio().stop_all();
+    player.wait(3);
+    EXPECT_EQ(player.sounds(), Names{ShellPlayer::MUSIC});
+}
+
+TEST_F(InActivity, TheBarSharesItsTapsAndTakesOneASecondButForNewGame) {
+    player.press("NA_More_Game.png");
+    player.press("NA_More_Game.png");
+    player.press("NA_Level.png");
+    player.press("new_game_button.png");
+    player.press("new_game_button.png");
+    EXPECT_EQ(activity->touches_heard, 5);
+    EXPECT_EQ(player.sounds(), Names(2, "tapbutton.mp3"));
+    EXPECT_EQ(player.host_calls(), Names{"moreApps"});
+    player.wait(0.4);
+    EXPECT_EQ(player.screen(), "PlayArea_NewScreen");
+}
+
+TEST_F(InActivity, NextWrapsRoundAndStopsEveryLoopButTheMusic) {
+    audio().loop("CR_Shower.mp3");
+    activity->bar->Enter_Next_Btn();
+    player.tap({400, 965});
+    player.wait(0.4);
+    EXPECT_EQ(player.screen(), "LoadingScreen_Complete");
+    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    player.wait(11.4);
+    EXPECT_EQ(player.level(), 1);
+}
+
+TEST_F(InActivity, TheExitPopupPausesItAndNoResumesIt) {
+    Quillomar::setQuillomARRewardListener(activity);
+    player.press("NA_Level.png", 0.4);
+    EXPECT_EQ(player.arguments_of("showRectangleBanner"), Values{1});
+    EXPECT_EQ(player.take_host_calls(), (Names{"showRectangleBanner", "hideBanner", "showIconAd"}));
+    EXPECT_EQ(player.loops(), Names{});
+    EXPECT_EQ(open_check, 1);
+    player.reward(Reward::Earned);
+    EXPECT_EQ(activity->rewards_heard, 0);
+
+    player.press("new_exit_more_button.png", 5);
+    player.down({514, 316});
+    EXPECT_EQ(player.sounds(), Names(2, "Button_Click.ogg"));
+    EXPECT_EQ(player.host_calls(), (Names{"moreApps", "rectangleBannerHide", "bannerAdTop", "showIconAd"}));
+    ASSERT_EQ(player.scene<BareActivity>(), activity);
+    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    player.wait(0.7);
+    player.press("NA_Level.png", 0.4);
+    EXPECT_EQ(player.screen(), "Exit_PopUp_Ad_View");
+}
+
+TEST_F(InActivity, YesLeavesItForASilentLevelList) {
+    player.press("NA_Level.png", 0.4);
+    player.clear_events();
+    player.press("new_yes_button.png", 2);
+    EXPECT_EQ(player.screen(), "LevelScreen_New");
+    EXPECT_EQ(director().depth(), 1);
+    EXPECT_TRUE(audio().loops().empty());
+    EXPECT_EQ(player.host_calls(), (Names{"hideBanner", "showNativeAds", "showIconAd", "interstitialAd",
+                                          "rectangleBannerHide", "showIconAd"}));
+}
+
+TEST_F(InActivity, APopupThatIsLeavingTakesNoSecondButton) {
+    const auto tap_in_one_frame = [&](Vec2 first, Vec2 second) {
+        for (const Vec2 at : {first, second})
+            for (const Phase phase : {Phase::Began, Phase::Ended}) director().touch(phase, 0, at);
+        player.frame();
+    };
+    player.press("new_game_button.png", 0.4);
+    player.clear_events();
+    tap_in_one_frame({710, 790}, {710, 790});
+    ASSERT_EQ(player.scene<BareActivity>(), activity);
+    EXPECT_EQ(player.host_calls(), (Names{"showIconAd", "bannerAdTop"}));
+    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+
+    player.press("NA_Level.png", 0.4);
+    tap_in_one_frame({420, 120}, {514, 316});
+    EXPECT_EQ(player.level(), 2);
+}
+
+TEST_F(InActivity, CelebrationsTakeTheirClipsInTurnAndDontTalkOverEachOther) {
+    AppriciationSound_Count = 10;
+    MagicalSound_Count = 9;
+    for (int second = 0; second < 3; ++second) {
+        activity->hints->Particle(CENTRE, 1, 0.2f, "All_tool_final_Pelko.plist");
+        player.wait(1);
+    }
+    EXPECT_EQ(player.particles().size(), 3);
+    EXPECT_EQ(player.sounds(), (Names{"magical_sound_10.mp3", "GOOD_JOB.mp3", "magical_sound_1.mp3", "amazing.mp3"}));
+}
+
+TEST_F(InActivity, AHintRepeatsUntilItIsHidden) {
+    const Sprite* hand = activity->hints->Hand_Pointer;
+    activity->hints->OneWayMove({100, 100}, {300, 100}, 0, 1, 1, -1);
+    player.wait(1 + 20 * 1.5 + 0.5);
+    EXPECT_NEAR(hand->position.x, 200, 1);
+    EXPECT_EQ(hand->opacity, 255);
+    activity->hints->HideHand();
+    player.wait(2);
+    EXPECT_EQ(hand->position, PARKED);
+    EXPECT_EQ(hand->opacity, 0);
+}
+
+}  // namespace
+}  // namespace salon

@@ -1,0 +1,74 @@
+#include "backends/sdl_codec.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::vector<Json> drive(const std::string& options, const std::string& commands) {
+    FILE* output = popen(("'" SALON_DRIVE "' " + options + " <<'END'\n" + commands + "\nEND\n").c_str(), "r");
+    std::vector<Json> replies;
+    std::string line;
+    for (int letter = 0; (letter = std::fgetc(output)) != EOF;) {
+        if (letter == '\n') replies.push_back(Json::parse(std::exchange(line, "")));
+        else line += static_cast<char>(letter);
+    }
+    EXPECT_EQ(pclose(output), 0);
+    return replies;
+}
+
+Json with(const Json& list, const char* field, const Json& value) {
+    const auto found = std::ranges::find(list, value, [&](const Json& each) { return each.value(field, Json()); });
+    return found == list.end() ? Json() : *found;
+}
+
+TEST(Drive, ReportsAJourneyTheSameWayEveryTime) {
+    const char* journey =
+        "answer isLoadinterstitialAd YES\nwait 5\nnodes\nwait 6\ndown 366 580 1\nup 366 580 1\nwait 2\nnodes";
+    auto replies = drive("--frame 1080x1920", journey);
+    ASSERT_EQ(replies.size(), 8);
+    EXPECT_EQ(replies, drive("--frame 1080x1920", journey));
+
+    EXPECT_EQ(replies[0], R"({"time": 0, "scene": "Acc_LodingScreen", "depth": 1,
+        "loops": ["BG_FV_Fountain_View_Finish.mp3"],
+        "events": [{"time": 0, "sound": "BG_FV_Fountain_View_Finish.mp3", "loop": true}]})"_json);
+    EXPECT_EQ(with(replies[2]["nodes"], "text", "31 %")["image"], "");
+    EXPECT_EQ(with(replies[2]["nodes"], "percent", 31)["image"], "Loding_Screen_Progress_1.png");
+    const Json& events = replies[3]["events"];
+    EXPECT_EQ(with(events, "store", "FirstTimeRateUs")["value"], true);
+    EXPECT_EQ(with(events, "host", "showIconAd")["args"], Json({0, 1920, 0, 0}));
+    EXPECT_EQ(with(events, "particle", "All_tool_final_Pelko.plist")["time"], 8.45);
+
+    const Json& nodes = replies[7]["nodes"];
+    EXPECT_EQ(nodes[0], R"({"image": "level_screen-bg.png", "x": 384, "y": 512, "box": [0, 0, 768, 1024],
+        "visible": true, "opacity": 255, "rotation": 0, "actions": 0})"_json);
+    EXPECT_EQ(with(nodes, "image", "new_level_1.png")["y"], 380);
+    EXPECT_TRUE(nodes.back()["image"].get<std::string>().starts_with("new_ani_frem\x10_"));
+}
+
+TEST(Drive, AnswersABadLineWithAnErrorAndDoesNothing) {
+    auto replies = drive("",
+                         "\njump\nwait\nwait soon\nwait -1\nwait inf\nwait 1 2\ndown 1\ndown 1 2 3 4\nkey up\n"
+                         "key back now\nreward\nopen 1.5\nshot\nanswer");
+    ASSERT_EQ(replies.size(), 15);
+    for (Json& reply : replies) EXPECT_TRUE(reply.contains("error") && reply["time"] == 0) << reply;
+}
+
+TEST(Drive, ShootsTheFrameAndOutlivesTheGame) {
+    const std::string file = testing::TempDir() + "salon shot " + std::to_string(getpid()) + ".png";
+    auto replies = drive("--frame 90x160", "shot " + file + "\nkey back\nopen 1\ndown 1 1\nreward earned\nnodes");
+    const engine::Pixels shot = engine::SdlCodec().read_png(file);
+    std::remove(file.c_str());
+    ASSERT_EQ(std::pair(shot.width, shot.height), std::pair(90, 160));
+    EXPECT_EQ(shot.at(45, 80).a, 255);
+    ASSERT_EQ(replies.size(), 6);
+    EXPECT_EQ(replies.back()["scene"], nullptr);
+    EXPECT_EQ(replies.back()["nodes"], Json::array());
+}
+
+}  // namespace
