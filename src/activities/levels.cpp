@@ -1,12 +1,16 @@
 #include "activities/levels.h"
 
 #include "activities/face_spa/face_spa_view.h"
+#include "activities/makeup_dressup/dressup_view.h"
+#include "activities/makeup_dressup/makeup_view.h"
 
 namespace salon {
 
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[6] = Makeup_View::createScene;
+    table[8] = Dressup_View::createScene;
     return table;
 }
 

@@ -5,6 +5,8 @@ namespace salon {
 Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
         {"FaceSpa_View", face_spa_route},
+        {"Makeup_View", makeup_route},
+        {"Dressup_View", dressup_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();

@@ -7,6 +7,8 @@ namespace salon {
 
 // Each is given its own scene.
 Gesture face_spa_route(Scene& scene);
+Gesture makeup_route(Scene& scene);
+Gesture dressup_route(Scene& scene);
 
 // Presses Next if the bar offers it.
 inline Gesture press_next(const coin_panal* bar) {
