@@ -6,8 +6,7 @@ Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
         {"Main_Screen", main_menu_route},         {"LevelScreen_New", level_list_route},
         {"Exit_PopUp_Ad_View", exit_popup_route}, {"PlayArea_NewScreen", activity_popup_route},
-        {"FaceSpa_View", face_spa_route},
-        {"Makeup_View", makeup_route},
+        {"FaceSpa_View", face_spa_route},         {"Makeup_View", makeup_route},
         {"Dressup_View", dressup_route},
     };
     Scene* scene = director().scene();
