@@ -4,6 +4,8 @@
 #include "activities/face_spa/face_spa_view.h"
 #include "activities/hair_spa/hair_spa.h"
 #include "activities/leg_spa/leg_spa_view.h"
+#include "activities/makeup_dressup/dressup_view.h"
+#include "activities/makeup_dressup/makeup_view.h"
 
 namespace salon {
 
@@ -13,6 +15,8 @@ DispatchTable all_levels() {
     table[2] = Backspaview::createScene;
     table[9] = Hair_Spa::createScene;
     table[3] = LegSpa_View::createScene;
+    table[6] = Makeup_View::createScene;
+    table[8] = Dressup_View::createScene;
     return table;
 }
 

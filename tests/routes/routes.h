@@ -15,6 +15,8 @@ Gesture back_spa_route(Scene& scene);
 Gesture hair_spa_route(Scene& scene);
 Gesture leg_spa_route(Scene& scene);
 Gesture feet_spa_route(Scene& scene);
+Gesture makeup_route(Scene& scene);
+Gesture dressup_route(Scene& scene);
 
 // Presses Next if the bar offers it.
 inline Gesture press_next(const coin_panal* bar) {

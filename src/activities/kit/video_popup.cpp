@@ -26,7 +26,7 @@ VideoPopup::VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, En
     if (entrance == Entrance::Hopping)
         Popup_Dim = scene->add_button("vdl_Back_pop.png", DIM_PARKED * 10, {.z = z, .opacity = 0});
     Popup_Layer = scene->add_layer({}, {.z = z, .scale = 0});
-    if (entrance == Entrance::AtOnce) Popup_Dim = Popup_Layer->add_button("vdl_Back_pop.png", CENTRE);
+    if (entrance != Entrance::Hopping) Popup_Dim = Popup_Layer->add_button("vdl_Back_pop.png", CENTRE);
     Popup_Layer->add_sprite("vdl_POp_AD.png", CENTRE);
     Watch_Btn = Popup_Layer->add_button("vdl_Video_Button.png", {384, 310});
     Close_Btn = Popup_Layer->add_button("vdl_Close_pop.png", {625, 730});
@@ -51,7 +51,7 @@ void VideoPopup::open() const {
 
 void VideoPopup::close(bool watch) const {
     Popup_Layer->stop_actions();
-    if (entrance_ == Entrance::Hopping) {
+    if (entrance_ != Entrance::AtOnce) {
         Popup_Dim->run(delay(0.2f), fade_to(0.1f, 0), place(DIM_PARKED));
         Popup_Layer->run(together(scale_to(0.2f, 0), hop(0.2f)));
     } else if (watch) {

@@ -26,9 +26,9 @@ public:
     };
     VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, const Board& board);
 
-    // The panel of the makeup and the nail-art studio, whose buttons act when they are pressed. It either
-    // hops in over a backdrop that fades in, or is there at once with the backdrop as a part of it.
-    enum class Entrance : std::uint8_t { Hopping, AtOnce };
+    // The panel of the makeup and the nail-art studio, whose buttons act when they are pressed. It hops
+    // in over a backdrop that fades in; or the backdrop is a part of it, and the whole hops in or is there at once.
+    enum class Entrance : std::uint8_t { Hopping, HoppingWhole, AtOnce };
     VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, Entrance entrance);
 
     VideoPopup(const VideoPopup&) = delete;
