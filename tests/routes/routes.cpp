@@ -7,6 +7,8 @@ Gesture next_gesture() {
         {"Main_Screen", main_menu_route},         {"LevelScreen_New", level_list_route},
         {"Exit_PopUp_Ad_View", exit_popup_route}, {"PlayArea_NewScreen", activity_popup_route},
         {"FaceSpa_View", face_spa_route},
+        {"Pedicure_View", pedicure_route},
+        {"Manicure_View", manicure_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();

@@ -11,6 +11,8 @@ Gesture level_list_route(Scene& scene);
 Gesture exit_popup_route(Scene& scene);
 Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
+Gesture pedicure_route(Scene& scene);
+Gesture manicure_route(Scene& scene);
 
 // Presses Next if the bar offers it.
 inline Gesture press_next(const coin_panal* bar) {
