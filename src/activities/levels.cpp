@@ -1,6 +1,8 @@
 #include "activities/levels.h"
 
 #include "activities/face_spa/face_spa_view.h"
+#include "activities/hair_spa/hair_spa.h"
+#include "activities/leg_spa/leg_spa_view.h"
 #include "activities/manicure/manicure_view.h"
 #include "activities/pedicure/pedicure_view.h"
 
@@ -9,8 +11,10 @@ namespace salon {
 DispatchTable all_levels() {
     DispatchTable table;
     table[1] = FaceSpa_View::createScene;
+    table[3] = LegSpa_View::createScene;
     table[4] = Pedicure_View::createScene;
     table[5] = Manicure_View::createScene;
+    table[9] = Hair_Spa::createScene;
     return table;
 }
 

@@ -13,6 +13,9 @@ Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
 Gesture pedicure_route(Scene& scene);
 Gesture manicure_route(Scene& scene);
+Gesture hair_spa_route(Scene& scene);
+Gesture leg_spa_route(Scene& scene);
+Gesture feet_spa_route(Scene& scene);
 
 // Presses Next if the bar offers it.
 inline Gesture press_next(const coin_panal* bar) {
