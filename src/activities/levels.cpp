@@ -6,6 +6,8 @@
 #include "activities/leg_spa/leg_spa_view.h"
 #include "activities/makeup_dressup/dressup_view.h"
 #include "activities/makeup_dressup/makeup_view.h"
+#include "activities/manicure/manicure_view.h"
+#include "activities/pedicure/pedicure_view.h"
 
 namespace salon {
 
@@ -17,6 +19,10 @@ DispatchTable all_levels() {
     table[3] = LegSpa_View::createScene;
     table[6] = Makeup_View::createScene;
     table[8] = Dressup_View::createScene;
+    table[3] = LegSpa_View::createScene;
+    table[4] = Pedicure_View::createScene;
+    table[5] = Manicure_View::createScene;
+    table[9] = Hair_Spa::createScene;
     return table;
 }
 

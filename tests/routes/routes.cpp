@@ -26,6 +26,16 @@ Gesture next_gesture() {
         {"FaceSpa_View", face_spa_route},
         {"Makeup_View", makeup_route},
         {"Dressup_View", dressup_route},
+        {"Main_Screen", main_menu_route},
+        {"LevelScreen_New", level_list_route},
+        {"Exit_PopUp_Ad_View", exit_popup_route},
+        {"PlayArea_NewScreen", activity_popup_route},
+        {"FaceSpa_View", face_spa_route},
+        {"Pedicure_View", pedicure_route},
+        {"Manicure_View", manicure_route},
+        {"Hair_Spa", hair_spa_route},
+        {"LegSpa_View", leg_spa_route},
+        {"LegSpa_Feet", feet_spa_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();

@@ -12,6 +12,8 @@ Gesture exit_popup_route(Scene& scene);
 Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
 Gesture back_spa_route(Scene& scene);
+Gesture pedicure_route(Scene& scene);
+Gesture manicure_route(Scene& scene);
 Gesture hair_spa_route(Scene& scene);
 Gesture leg_spa_route(Scene& scene);
 Gesture feet_spa_route(Scene& scene);
