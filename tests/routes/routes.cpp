@@ -5,6 +5,12 @@ namespace salon {
 Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
         {"FaceSpa_View", face_spa_route},
+        {"NailArt_Sublevel_1", nail_start_route},
+        {"N_FullhandView", full_hand_route},
+        {"FreeStyle_Nailview", nail_designer_route},
+        {"NailArt_Sublevel_2", style_chooser_route},
+        {"NailMatchStyleView", match_style_route},
+        {"Decoration", decoration_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();
