@@ -66,26 +66,29 @@ void scissor(const Rect& rect) {
               std::max(0, whole(rect.high.y) - whole(rect.low.y)));
 }
 
-void upload(const Rect& area, const void* colours) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(area.size().x), whole(area.size().y), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 colours);
-}
-
-std::vector<Colour> cropped(const Pixels& pixels, const Rect& area) {
+// A picture without its empty margins.
+struct Trimmed {
+    Coverage coverage;
     std::vector<Colour> colours;
-    colours.reserve(static_cast<std::size_t>(area.size().x * area.size().y));
-    for (int row = pixels.height - whole(area.high.y); row < pixels.height - whole(area.low.y); ++row) {
-        const Colour* start = &pixels.at(0, row);
-        colours.insert(colours.end(), start + whole(area.low.x), start + whole(area.high.x));
+
+    static Trimmed of(const Pixels& pixels) {
+        Trimmed result{Coverage::of(pixels), {}};
+        const Rect& area = result.coverage.bounds;
+        result.colours.reserve(static_cast<std::size_t>(area.size().x * area.size().y));
+        for (int row = pixels.height - whole(area.high.y); row < pixels.height - whole(area.low.y); ++row) {
+            const Colour* start = &pixels.at(0, row);
+            result.colours.insert(result.colours.end(), start + whole(area.low.x), start + whole(area.high.x));
+        }
+        return result;
     }
-    return colours;
-}
+};
 
 }  // namespace
 
 // Holds the `area` of its image, top row first.
 struct GlRenderer::GlTexture : Texture {
     std::weak_ptr<bool> renderer;
+    std::shared_future<Trimmed> decoding;  // until it is first drawn
     GLuint name = 0, framebuffer = 0, stencil = 0;
     Rect area;
     Coverage coverage;
@@ -97,6 +100,20 @@ struct GlRenderer::GlTexture : Texture {
         glDeleteTextures(1, &name);
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
+    }
+
+    void create(const Trimmed& picture) { create(picture.coverage.bounds, picture.coverage, picture.colours.data()); }
+
+    void create(const Rect& held, const Coverage& covered, const Colour* colours) {
+        area = held;
+        coverage = covered;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(area.size().x), whole(area.size().y), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, colours);
     }
 
     void cover(const Rect& more) {
@@ -131,30 +148,32 @@ GlRenderer::GlTexture* GlRenderer::own_texture(const Image& image) const {
     return texture && !texture->renderer.expired() ? texture : nullptr;
 }
 
-GlRenderer::GlTexture& GlRenderer::new_texture(Image& image) {
+GlRenderer::GlTexture& GlRenderer::new_texture(Image& image) const {
     image.texture = std::make_unique<GlTexture>();
     auto& texture = static_cast<GlTexture&>(*image.texture);
     texture.renderer = alive_;
-    texture.area = {{}, image.size};
-    glGenTextures(1, &texture.name);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
+void GlRenderer::prepare(Image& image) {
+    if (image.path.empty() || own_texture(image)) return;
+    new_texture(image).decoding = decoders_.start([&codec = codec_, path = image.path] {
+        const Pixels pixels = codec.read_png(path);
+        if (pixels.colours.empty()) log_error("Can't read " + path);
+        return Trimmed::of(pixels);
+    });
+}
+
 GlRenderer::GlTexture& GlRenderer::texture_for(Image& image) {
+    prepare(image);
     GlTexture* texture = own_texture(image);
     const Rect edited = std::exchange(image.edited, {});
     if (!texture) {
         texture = &new_texture(image);
-        const Pixels decoded = image.path.empty() ? Pixels{} : codec_.read_png(image.path);
-        if (!image.path.empty() && decoded.colours.empty()) log_error("Can't read " + image.name);
-        const Pixels& pixels = image.path.empty() ? image.pixels : decoded;
-        texture->coverage = Coverage::of(pixels);
-        if (!image.editable) texture->area = texture->coverage.bounds;
-        upload(texture->area, cropped(pixels, texture->area).data());
+        if (image.editable) texture->create({{}, image.size}, Coverage::of(image.pixels), image.pixels.colours.data());
+        else texture->create(Trimmed::of(image.pixels));
+    } else if (texture->decoding.valid()) {
+        texture->create(std::exchange(texture->decoding, {}).get());
     } else if (!edited.empty()) {
         const int first = image.pixels.height - whole(edited.high.y), end = image.pixels.height - whole(edited.low.y);
         glBindTexture(GL_TEXTURE_2D, texture->name);
@@ -187,7 +206,7 @@ bool GlRenderer::begin_image(Image& image, Vec2 canvas) {
     const bool kept = texture != nullptr;
     if (!kept) {
         texture = &new_texture(image);
-        upload(texture->area, nullptr);
+        texture->create({{}, image.size}, {}, nullptr);
         texture->cover(texture->area);
         glGenRenderbuffers(1, &texture->stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, texture->stencil);

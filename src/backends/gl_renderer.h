@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/workers.h"
 #include "engine/assets.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
     Pixels read_pixels() override;
     void end() override;
 
+    void prepare(Image& image) override;
     void draw(Image& image, const Transform& to_canvas, Colour tint, const Rect& part) override;
     void push_clip(Image& mask, const Transform& to_canvas, bool inverted) override;
     void pop_clip() override;
@@ -47,7 +49,7 @@ private:
     };
 
     GlTexture* own_texture(const Image& image) const;
-    GlTexture& new_texture(Image& image);
+    GlTexture& new_texture(Image& image) const;
     GlTexture& texture_for(Image& image);
     void push(const Pass& pass);
     void pop();
@@ -64,6 +66,7 @@ private:
     std::vector<Vertex> batch_;
     unsigned batch_texture_ = 0;
     bool batch_blends_ = true;
+    Workers decoders_{3};
 };
 
 }  // namespace engine

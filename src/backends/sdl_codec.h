@@ -14,7 +14,6 @@ public:
     SdlCodec();
     ~SdlCodec() override;
 
-    // May be called from any thread.
     Pixels read_png(const std::string& path) override;
     std::string encode_png(const Pixels& pixels) override;
     Pixels draw_text(const std::string& font_path, const TextStyle& style, const std::string& text) override;

@@ -12,25 +12,41 @@ constexpr int ALL_CHANNELS = -1;
 
 }  // namespace
 
+// Every sound is mono, and mixing in mono halves the memory that the decoded ones take.
 SdlSpeaker::SdlSpeaker() {
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-    if (open_) channels_.resize(Mix_AllocateChannels(CHANNELS));
-    else log_error(std::string("Playing without sound: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+        log_error(std::string("Playing without sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    channels_.resize(Mix_AllocateChannels(CHANNELS));
+    decoder_.emplace(1);
+    open_ = true;
 }
 
 SdlSpeaker::~SdlSpeaker() {
+    decoder_.reset();
     clips_.clear();
     if (open_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlSpeaker::preload(const std::string& path) {
+    if (!decoder_ || clips_.contains(path)) return;
+    clips_[path] = decoder_->start([path] {
+        // The mixer's loaders share state.
+        static std::mutex one_at_a_time;
+        const std::scoped_lock lock(one_at_a_time);
+        std::shared_ptr<Mix_Chunk> sound(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        if (!sound) log_error("Can't read " + path);
+        return sound;
+    });
+}
+
 Mix_Chunk* SdlSpeaker::clip(const std::string& path) {
-    if (!open_) return nullptr;
-    const auto [entry, fresh] = clips_.try_emplace(path, nullptr, Mix_FreeChunk);
-    if (fresh) entry->second.reset(Mix_LoadWAV(path.c_str()));
-    if (fresh && !entry->second) log_error("Can't read " + path);
-    return entry->second.get();
+    preload(path);
+    return open_ ? clips_.at(path).get().get() : nullptr;
 }
 
 // A free one, or else that of the oldest effect. A loop never loses its channel.

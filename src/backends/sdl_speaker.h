@@ -1,11 +1,13 @@
 #pragma once
 
+#include "backends/workers.h"
 #include "engine/platform.h"
 
 #include <SDL_mixer.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -18,7 +20,7 @@ public:
     // The decoded sound; null if the file can't be read or there is no device.
     Mix_Chunk* clip(const std::string& path);
 
-    void preload(const std::string& path) override { clip(path); }
+    void preload(const std::string& path) override;
     void play(int id, const std::string& path, bool loop, float volume) override;
     void stop(int id) override;
     void stop_all() override;
@@ -35,7 +37,8 @@ private:
 
     bool open_ = false;
     std::vector<Channel> channels_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> clips_;
+    std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> clips_;
+    std::optional<Workers> decoder_;
 };
 
 }  // namespace engine

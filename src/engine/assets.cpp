@@ -46,7 +46,9 @@ void Assets::report_corrupt(std::string_view name) {
 
 std::shared_ptr<Image> Assets::image(std::string_view name) {
     if (const auto known = images_.find(name); known != images_.end()) return known->second;
-    return images_[std::string(name)] = load_image(name);
+    auto image = images_[std::string(name)] = load_image(name);
+    new_images_.push_back(image);
+    return image;
 }
 
 std::shared_ptr<Image> Assets::load_image(std::string_view name) {
@@ -73,6 +75,13 @@ void Assets::release_unused_images() {
     const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(particles_, unused);
     std::erase_if(images_, unused);
+    std::erase_if(new_images_, [](const auto& image) { return image.expired(); });
+}
+
+// A scene is built from the back to the front, and what it asks for first is mostly what shows first.
+void Assets::prepare_new_images(Renderer& renderer) {
+    for (; !new_images_.empty(); new_images_.pop_back())
+        if (const auto image = new_images_.back().lock()) renderer.prepare(*image);
 }
 
 }  // namespace engine

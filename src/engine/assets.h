@@ -45,6 +45,8 @@ public:
     // Sprites keep the images that they have; the next request reads the file anew.
     void forget_images() { images_.clear(); }
     void release_unused_images();
+    // Lets the renderer get ready for the images asked for since the last call.
+    void prepare_new_images(Renderer& renderer);
 
 private:
     std::shared_ptr<Image> load_image(std::string_view name);
@@ -57,6 +59,7 @@ private:
     ByName<std::shared_ptr<Image>> images_;
     ByName<std::shared_ptr<const ParticleRecipe>> particles_;
     std::set<std::string> corrupt_;
+    std::vector<std::weak_ptr<Image>> new_images_;
 };
 
 }  // namespace engine

@@ -95,6 +95,7 @@ void Engine::change_scene(Change change) {
 
 void Engine::draw() {
     Renderer& renderer = platform.renderer();
+    assets.prepare_new_images(renderer);
     renderer.begin_frame(platform.frame);
     if (scene()) scene()->render(renderer, lifted_);
     renderer.end();

@@ -55,6 +55,7 @@ public:
 class Codec {
 public:
     virtual ~Codec() = default;
+    // May be called from any thread.
     virtual Pixels read_png(const std::string& /*path*/) { return {}; }
     // The bytes of a PNG file, with straight alpha.
     virtual std::string encode_png(const Pixels&) { return {}; }
@@ -85,6 +86,8 @@ public:
     virtual Pixels read_pixels() { return {}; }
     virtual void end() {}
 
+    // A hint that the image will be drawn, the more urgent the later it is given.
+    virtual void prepare(Image&) {}
     // `tint` multiplies the image, and its alpha is the opacity. Only `part` of the image is drawn.
     virtual void draw(Image&, const Transform&, Colour /*tint*/, const Rect& /*part*/) {}
     // Until pop_clip, drawing shows only where the mask's alpha is above 0 (inverted: where it isn't).

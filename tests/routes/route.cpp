@@ -25,6 +25,14 @@ void Finger::lift() {
     if (const auto at = std::exchange(down_at_, std::nullopt)) player_.up(*at);
 }
 
+void Finger::cancel() {
+    if (const auto at = std::exchange(down_at_, std::nullopt)) player_.cancel(*at);
+}
+
+void Finger::jump(Vec2 to) {
+    if (down_at_) player_.move(down_at_.emplace(to));
+}
+
 bool Finger::play_until(const std::function<bool()>& done, double limit) {
     for (auto frames = std::lround(limit * 60); frames > 0 && !done(); --frames) step();
     return done();

@@ -43,6 +43,9 @@ public:
     void step();
     void make(const Gesture& gesture);
     void lift();
+    void cancel();
+    // One move, however far, if the finger is down.
+    void jump(Vec2 to);
     // Answers false if that hasn't come true within the given seconds of play.
     bool play_until(const std::function<bool()>& done, double limit = 900);
     // As far as the loading screen that the Next button leads to.

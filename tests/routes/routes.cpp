@@ -4,6 +4,8 @@ namespace salon {
 
 Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
+        {"Main_Screen", main_menu_route},         {"LevelScreen_New", level_list_route},
+        {"Exit_PopUp_Ad_View", exit_popup_route}, {"PlayArea_NewScreen", activity_popup_route},
         {"FaceSpa_View", face_spa_route},
         {"NailArt_Sublevel_1", nail_start_route},
         {"N_FullhandView", full_hand_route},

@@ -6,6 +6,10 @@
 namespace salon {
 
 // Each is given its own scene.
+Gesture main_menu_route(Scene& scene);
+Gesture level_list_route(Scene& scene);
+Gesture exit_popup_route(Scene& scene);
+Gesture activity_popup_route(Scene& scene);
 Gesture face_spa_route(Scene& scene);
 Gesture nail_start_route(Scene& scene);
 Gesture full_hand_route(Scene& scene);

@@ -26,6 +26,7 @@ Player::Player(const Options& options) : temporary_folder_(options.data.empty() 
                          .seed = options.seed,
                          .host = this,
                          .codec = &codec_,
+                         .speaker = options.speaker,
                          .renderer = [this]() -> Renderer& { return renderer(); },
                          .observer = this});
 }

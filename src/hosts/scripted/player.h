@@ -16,6 +16,7 @@ public:
         std::uint32_t seed = 1;
         std::string data{};    // empty for a temporary folder, which goes when the player does
         std::string assets{};  // empty for those beside the program
+        Speaker* speaker = &silent<Speaker>();
     };
 
     // For a benchmark or a monkey to hook.

@@ -1,0 +1,225 @@
+// salon-bench [LEVEL...]: plays the routes with real drawing and real sound decoding, and prints each
+// figure beside its target. It only reports; nothing here fails.
+
+#include "backends/sdl_speaker.h"
+#include "routes/route.h"
+#include "shell/dispatch.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+thread_local long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace salon {
+namespace {
+
+template <class Work>
+double milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Samples : std::vector<double> {
+    double percentile(double share) {
+        std::ranges::sort(*this);
+        return empty() ? 0 : at(static_cast<std::size_t>(share / 100 * static_cast<double>(size() - 1)));
+    }
+    double median() { return percentile(50); }
+};
+
+struct Figures {
+    std::string scene;
+    Samples drawing{}, rubbing{}, whole{}, full_picture{};
+    long quiet_allocations = 0;
+};
+
+void draw() {
+    director().draw();
+    GlRenderer::finish();
+}
+
+const char* verdict(bool met) { return met ? "    " : "MISS"; }
+
+double resident_megabytes() {
+    long all = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class Bench {
+public:
+    void first_frame() { draw(); }
+    void play(int level);
+    void print_scenes();
+    void paint(int level, const char* scene);
+    void change_levels();
+
+private:
+    Figures& figures();
+    double frame(const Gesture& gesture);
+    double time_full_picture();
+    long count_quiet_allocations();
+
+    SdlSpeaker speaker_;
+    Player player_{{.speaker = &speaker_}};
+    Finger finger_{player_};
+    std::vector<Figures> scenes_;
+    Samples openings_;
+    std::shared_ptr<Image> full_picture_ = Image::of({768, 1024, std::vector(768UL * 1024, Colour{90, 60, 80, 128})});
+};
+
+Figures& Bench::figures() {
+    const auto known = std::ranges::find(scenes_, director().scene()->name(), &Figures::scene);
+    return known != scenes_.end() ? *known : scenes_.emplace_back(Figures{director().scene()->name()});
+}
+
+double Bench::frame(const Gesture& gesture) {
+    player_.clear_events();
+    const Scene* before = director().scene();
+    const double logic = milliseconds([&] { finger_.make(gesture); });
+    const double drawing = milliseconds(draw);
+    Figures& now = figures();
+    now.drawing.push_back(drawing);
+    now.whole.push_back(logic + drawing);
+    if (gesture.kind == Gesture::Kind::Drag && director().scene() == before) now.rubbing.push_back(logic);
+    return logic + drawing;
+}
+
+double Bench::time_full_picture() {
+    Renderer& renderer = director().platform.renderer();
+    return milliseconds([&] {
+        renderer.begin_frame(CANVAS);
+        renderer.draw(*full_picture_, {}, {}, {{}, CANVAS});
+        renderer.end();
+        GlRenderer::finish();
+    });
+}
+
+// Once all that was on its way has arrived, only hints and pulses are running. Frames in which the
+// player writes down a host call don't count: that allocation is its own.
+long Bench::count_quiet_allocations() {
+    finger_.lift();
+    for (int warming = 0; warming < 180; ++warming) {
+        player_.wait(0.1);
+        draw();
+    }
+    long counted = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        player_.clear_events();
+        const long before = allocations;
+        player_.frame();
+        draw();
+        if (player_.events.empty()) counted += allocations - before;
+    }
+    return counted;
+}
+
+void Bench::play(int level) {
+    openings_.push_back(milliseconds([&] {
+        player_.open(level);
+        draw();
+    }));
+    while (director().scene()->name() != "LoadingScreen_Complete") {
+        frame(next_gesture());
+        const std::size_t frames = figures().whole.size();
+        if (frames % 20 == 1) figures().full_picture.push_back(time_full_picture());
+        if (frames % 3000 == 100) {
+            const long counted = count_quiet_allocations();
+            figures().quiet_allocations += counted;
+        }
+    }
+}
+
+void Bench::print_scenes() {
+    std::printf("%-24s %7s | %-22s | %-24s | %-13s | %s\n", "", "", "drawing, median", "logic while rubbing, ms",
+                "within 16.7", "allocations");
+    std::printf("%-24s %7s | %-22s | %-24s | %-13s | %s\n", "scene", "frames", "ms; x picture (<= 4)",
+                "median (0.1); 99th (1)", "ms (99.9 %)", "when quiet (0)");
+    Samples all;
+    for (auto& [scene, drawing, rubbing, whole, full_picture, quiet_allocations] : scenes_) {
+        if (whole.size() < 20) continue;
+        const double ratio = drawing.median() / full_picture.median();
+        const auto slow = std::ranges::count_if(whole, [](double ms) { return ms > 16.7; });
+        const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(whole.size());
+        std::printf("%-24s %7zu | %7.2f %7.2f   %s | %8.3f %8.3f   %s | %7.2f  %s | %5ld %s\n", scene.c_str(),
+                    whole.size(), drawing.median(), ratio, verdict(ratio <= 4), rubbing.median(),
+                    rubbing.percentile(99), verdict(rubbing.median() <= 0.1 && rubbing.percentile(99) <= 1), in_time,
+                    verdict(in_time >= 99.9), quiet_allocations, verdict(quiet_allocations == 0));
+    }
+    std::printf("\nfrom choosing a level to its first frame (100 ms):");
+    for (const double opening : openings_) std::printf(" %.0f", opening);
+    std::printf(" %s\n", verdict(openings_.percentile(100) <= 100));
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory (256 MB): %ld %s\n", usage.ru_maxrss / 1024, verdict(usage.ru_maxrss / 1024 <= 256));
+}
+
+// By the new-game button and the popup's nine places in turn.
+void Bench::change_levels() {
+    player_.open(1);
+    double after_ten = 0;
+    for (int change = 1; change <= 100; ++change) {
+        // The studio's first screen has no bar.
+        if (!player_.sprite("new_game_button.png")) player_.open(1);
+        player_.tap(on_canvas(player_.sprite("new_game_button.png")));
+        player_.wait(0.5);
+        draw();
+        player_.tap(on_canvas(player_.sprite(format("new_play_area_%d.png", (change - 1) % LEVEL_COUNT + 1))));
+        for (int frame = 0; frame < 20; ++frame) draw();
+        player_.clear_events();
+        if (change == 10) after_ten = resident_megabytes();
+    }
+    const double growth = 100 * (resident_megabytes() / after_ten - 1);
+    std::printf("memory after 100 level changes, against after 10 (5 %%): %+.1f %s\n", growth, verdict(growth <= 5));
+}
+
+// Starts this program again, to draw one frame and stop.
+double time_start_up(char* program) {
+    std::string flag = "--first-frame";
+    const std::array<char*, 3> arguments{program, flag.data(), nullptr};
+    return milliseconds([&] {
+        pid_t child = 0;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) == 0)
+            waitpid(child, nullptr, 0);
+    });
+}
+
+}  // namespace
+}  // namespace salon
+
+int main(int argc, char** argv) {
+    using namespace salon;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (argc == 2 && std::string_view(argv[1]) == "--first-frame") {
+        Bench bench;
+        bench.first_frame();
+        std::_Exit(0);
+    }
+    const double start_up = time_start_up(argv[0]);
+    Bench bench;
+    bench.first_frame();
+    for (int i = 1; i < argc; ++i) bench.play(std::atoi(argv[i]));
+    for (int level = 1; argc == 1 && level <= LEVEL_COUNT; ++level) bench.play(level);
+    bench.print_scenes();
+    std::printf("from process start to the first frame (500 ms): %.0f %s\n", start_up, verdict(start_up <= 500));
+    if (argc == 1) bench.change_levels();
+}

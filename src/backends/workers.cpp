@@ -1,0 +1,26 @@
+#include "backends/workers.h"
+
+namespace engine {
+
+Workers::Workers(unsigned count) {
+    while (threads_.size() < count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void Workers::add(std::function<void()> job) {
+    const std::scoped_lock lock(lock_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+}
+
+void Workers::work(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(lock_);
+        if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+        const auto job = std::move(jobs_.back());
+        jobs_.pop_back();
+        lock.unlock();
+        job();
+    }
+}
+
+}  // namespace engine
