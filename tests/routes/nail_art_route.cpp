@@ -31,7 +31,7 @@ Gesture press_free_item(const ItemPicker& picker, const Sprite* thumb) {
 Gesture use_what_is_held(const Designer& designer) {
     const Gesture let_go = press(designer.Drop_Area);
     const float height = designer.Touch_Point.y;
-    if (designer.Brush_Held) return height < 880 ? drag({384, height + 15}, {125, 0}) : let_go;
+    if (designer.Brush_Held) return height < 880 ? drag({384, height + 9}, {125, 0}) : let_go;
     if (designer.Category_No < Designer::STICKER || designer.Chosen_Item[designer.Category_No] == 0) return let_go;
     const Vec2 spot = designer.Category_No == Designer::STICKER ? CENTRE : Vec2{384, 700};
     return (designer.Drop_Probe->position - Vec2{0, 50} - spot).length() > 2 ? drag(spot) : let_go;
