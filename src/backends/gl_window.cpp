@@ -17,7 +17,10 @@ std::unique_ptr<GlWindow> GlWindow::offscreen(Codec& codec, Vec2 pixels) {
 }
 
 std::unique_ptr<GlWindow> GlWindow::on_screen(Codec& codec, const char* title, const SurfaceFormat& format) {
-    std::unique_ptr<GlWindow> window(new GlWindow(codec, nullptr));
+    // Where Wayland can't be, looking for it only adds a complaint of its own to ours.
+    const bool may_be_wayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    const char* drivers = may_be_wayland || SDL_getenv("SDL_VIDEODRIVER") ? nullptr : "x11,kmsdrm";
+    std::unique_ptr<GlWindow> window(new GlWindow(codec, drivers));
     // Left to choose, SDL falls back on a driver that shows nothing.
     const std::string_view driver = window->error_.empty() ? SDL_GetCurrentVideoDriver() : "";
     if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy"))
@@ -64,3 +67,10 @@ GlWindow::~GlWindow() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a little memory until the process ends, which would look lost once SDL had unloaded
+// it. So under the leak checker nothing is unloaded. D-Bus, which SDL opens, really does lose a kilobyte.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif

@@ -4,9 +4,14 @@ namespace salon {
 
 Gesture next_gesture() {
     static const std::map<std::string, Gesture (*)(Scene&)> routes{
-        {"Main_Screen", main_menu_route},         {"LevelScreen_New", level_list_route},
-        {"Exit_PopUp_Ad_View", exit_popup_route}, {"PlayArea_NewScreen", activity_popup_route},
+        {"Main_Screen", main_menu_route},
+        {"LevelScreen_New", level_list_route},
+        {"Exit_PopUp_Ad_View", exit_popup_route},
+        {"PlayArea_NewScreen", activity_popup_route},
         {"FaceSpa_View", face_spa_route},
+        {"Hair_Spa", hair_spa_route},
+        {"LegSpa_View", leg_spa_route},
+        {"LegSpa_Feet", feet_spa_route},
         {"NailArt_Sublevel_1", nail_start_route},
         {"N_FullhandView", full_hand_route},
         {"FreeStyle_Nailview", nail_designer_route},

@@ -47,7 +47,8 @@ void Input::mouse(Phase phase, Uint32 device, int x, int y, Vec2 window) {
 }
 
 void Input::finger(Phase phase, const SDL_TouchFingerEvent& event, Vec2 window) {
-    const bool trackpad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+    const bool trackpad =
+        SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
     if (event.touchId != SDL_MOUSE_TOUCHID && !trackpad)
         touch(phase, static_cast<int>(event.fingerId), Vec2{event.x, event.y} * window, window);
 }

@@ -12,14 +12,18 @@ fail() { echo "$1" >&2; exit 1; }
 saved() { grep -qs "$1" "$home/lumivetta/settings.txt"; }
 start() {
     "$game" &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name lumivetta)
+    # A search dies if it meets the short-lived window with which SDL tries out GL.
+    until window=$(xdotool search --onlyvisible --name lumivetta 2>/dev/null); do
+        kill -0 $! && ((SECONDS < 240)) || fail "No window opened."
+        sleep 0.1
+    done
 }
 refuses() {
     if "${@:2}" 2>"$home/said"; then fail "It started without $1."; fi
-    [[ $(grep -c "$1" "$home/said") == 1 ]] || fail "Without $1 it said: $(cat "$home/said")"
+    [[ $(grep -v '^main:' "$home/said") =~ ^[^$'\n']*$1[^$'\n']*$ ]] || fail "Without $1 it said: $(cat "$home/said")"
 }
 
-refuses display env -u DISPLAY XDG_RUNTIME_DIR="$home" "$game"
+refuses display env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
 mkdir "$home/bin" && cp "$game" "$home/bin/salon"
 refuses assets "$home/bin/salon"
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <jni.h>
 
+#include <initializer_list>
+
 extern "C" {
 
 // Loses the context, if there is one, and makes a new one current.

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "activities/kit/massage_slider.h"
+#include "activities/kit/spa.h"
+
+#include <span>
+
+namespace salon {
+
+// The machine behind both halves of level 3. Tools come one at a time, and `Step_No` says which is in
+// hand; one less means that it waits to be picked, one more that its work is done. Each scene lists its
+// tools in `Tools` and says what they do.
+class LegSpa : public Spa {
+public:
+    using Pair = Numbered<Sprite*, 2>;  // left and right
+
+    struct Hint {
+        Vec2 from, to;
+        float rotation = 0;
+    };
+    // Whether the hint comes back when the tool is let go.
+    enum class Remind : std::uint8_t { Always, IfNoneDone, Never };
+    enum Trait : std::uint8_t {
+        TRAY = 1,   // comes and goes on the tray
+        BAR = 2,    // its work shows on the progress bar
+        HUSH = 4,   // letting go stops its sound
+        CHIME = 8,  // is heard leaving
+    };
+    struct Tool {
+        int step;
+        Sprite* thumb;  // what the player picks
+        Sprite* held;   // what then follows the finger: another sprite, the thumb itself, or nothing
+        int traits;
+        Hint hint;
+        Remind remind = Remind::Always;
+        const Pair* aim = nullptr;  // a reminder points at whichever of these was worked on last
+        Sprite* jar = nullptr;      // comes and goes with the thumb
+        float remind_after = 0.7f;
+
+        bool has(Trait trait) const { return (traits & trait) != 0; }
+    };
+
+    int Step_No = 1;
+    int Parts_Done = 0;  // of this step
+    int Part_Index = 0;  // the part worked on last, by whichever tool
+
+    std::vector<Tool> Tools;
+    Sprite *White_Screen{}, *Tool_Plate{};
+    Sprite *Warm_Bowl{}, *Warm_Towel{}, *Shower_Thumb{}, *Shower_Use{}, *Towel_Thumb{}, *Towel_Use{};
+    Particles* Shower_Particle{};
+    Pair Dirt{};
+    MassageSlider Slider;
+    Numbered<Sprite*, 5> Slider_Marker{};
+
+    // Each is null if there is none.
+    virtual const Tool* offered() const { return tool_at(Step_No + 1); }
+    const Tool* in_hand() const;
+
+protected:
+    enum class Way : std::uint8_t { Come = 1, Go };
+
+    // Rubbing a layer on or off with a probe at the tool's tip.
+    struct Rub {
+        Rubbing way;
+        RubClip clip;
+        Vec2 tip;
+        float probe_scale = 2;
+    };
+    // Told of every move that counted.
+    using OnStroke = std::function<void(int part, bool finished)>;
+
+    // A bottle that is squeezed over each leg in turn.
+    struct Squeeze {
+        Vec2 from_drop;
+        std::array<const char*, 2> frames;
+        float reward_after;
+    };
+
+    static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
+    static constexpr Vec2 RIGHT{OFFSTAGE, 0}, LEFT{-OFFSTAGE, 0};
+    static constexpr Vec2 SPARE{686, 191};  // where most hidden tools lie until they are picked
+    static constexpr Rubbing ON{+1, 250}, OFF{-1, 10};
+    static constexpr RubClip CLOTH_CLIP{"towel_face_clean.mp3", 0.71f}, TOWEL_CLIP{"HS_towel_rub.mp3", 0.79f},
+        SPONGE_CLIP{"sponge_work.mp3", 1.8f}, SHOWER_CLIP{"CR_Shower.mp3", 2.64f};
+    static constexpr Rub WARM_RUB{OFF, CLOTH_CLIP, {15, 45}, 2};
+
+    LegSpa(std::string_view name, coin_panal*& bar);
+
+    // A "%d" in the name stands for 1 and 2.
+    Pair add_pair(const char* image, Vec2 left, Vec2 right, const Look& look = {});
+    void add_warm_bowl();
+    void add_shower();
+    void add_towel();
+    void add_drops(std::span<Sprite*> drops, std::span<const Vec2> places);
+    void add_slider(Vec2 track, Vec2 knob, Vec2 hit, const Numbered<Vec2, 5>& markers);
+    // All that lies over the scene. Answers the two spare probes.
+    Pair add_controls();
+
+    const Tool* tool_at(int step) const;
+    virtual void picked(const Tool& tool) = 0;
+    virtual void use(const Tool& tool) = 0;
+    // Sends it back to where it is picked from.
+    virtual void let_go(const Tool& tool);
+
+    static void slide_to(Node* node, Vec2 place, float wait = 0.2f);
+    void bring(const Tool& tool);
+    void announce(const Tool& tool, float ready_after = 0.7f);
+    void bring_slider(const Tool& knob);
+    void put_back(const Tool& tool, float late = 0);
+    // Puts it back, to be picked again.
+    void offer_again(const Tool& tool, float late = 0);
+    static void leave(Sprite* thumb, float wait, Action next);
+    void send_away(const Tool& tool, Action next, float late = 0, Vec2 way = RIGHT);
+    void send_slider_away(float panel_after);
+    void ToolPlateComeGo(Way way, float wait);
+    void ProgreebarComeGo(Way way, float wait);
+
+    // These two answer whether that move has finished the step.
+    bool rub(const Pair& parts, const Rub& how, const OnStroke& also = {});
+    bool dry(std::span<Sprite* const> drops, double bar_step, Vec2 reward_at);
+    void end_rubbing();
+    void place_probe(Vec2 at, float scale) const;
+    // The number of the first part that the tool touches and that has that opacity, or 0.
+    static int touched(const Tool& tool, const Pair& parts, int opacity);
+    // The tool has reached its place and does the rest by itself. Answers its jump there.
+    Action take_over(Vec2 at, float height = 110);
+    Action drip(float wait, float seconds);
+    void squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how, Action after_both);
+    // Answers whether the stroke counted.
+    bool massage(Sprite* marker, double bar_step);
+
+    void OneWayHandMove(const Hint& hint, float wait) const;
+    void HandTapEffect(Vec2 at, float wait) const { tap_hint(Hand_Pointer, at, 0, wait); }
+    void toolEndParticle(Vec2 at);
+    Action reward(Vec2 at);
+    // Fully white from 0.7 s to 1 s.
+    void flash() const;
+
+    // For timers.
+    void tool_Come_Sound() { audio().play("tool_comes in-1.mp3"); }
+    void tool_back_place_sound() { audio().play("general_tools_back_to_place.mp3"); }
+    void PopupSound() { audio().play("open_the_popup.mp3"); }
+    void back_in_place_after(float seconds) { schedule_once(&LegSpa::tool_back_place_sound, seconds); }
+
+private:
+    void touch_began(const Touch& touch) final;
+    void touch_moved(const Touch& touch) final;
+    void touch_ended(const Touch& touch) final;
+    void Hand_Stop() const;
+    void show_in_hand(const Tool& tool);
+    void remind(const Tool& tool) const;
+    bool work(const Node* probe, std::span<Sprite* const> parts, Rubbing way, RubClip clip, double bar_step,
+              const OnStroke& on_stroke);
+};
+
+}  // namespace salon

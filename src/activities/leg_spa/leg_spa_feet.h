@@ -1,0 +1,75 @@
+#pragma once
+
+#include "activities/leg_spa/leg_spa.h"
+
+namespace salon {
+
+inline coin_panal* LegSpa_FeetCoin = nullptr;
+
+// Level 3, second half: the feet are washed, soaked in a bowl of petals, oiled and massaged one by one.
+class LegSpa_Feet : public LegSpa {
+public:
+    // `Step_No` while that tool is in hand.
+    enum Step : std::uint16_t {
+        WipeDirt = 2,
+        PourShampoo = 4,
+        Lather = 6,
+        Rinse = 8,
+        Dry = 10,
+        Scrape = 12,
+        WetCotton = 14,
+        Dab = 16,
+        FillBowl = 18,
+        CoconutOil = 20,
+        RoseWater = 22,
+        Petals = 24,
+        Soak = 26,
+        AlmondOil = 28,
+        Massage = 30,
+        ChangingFeet = 31,
+        Finished = 1000,
+    };
+
+    static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_Feet>(); }
+    LegSpa_Feet();
+
+    float Foot_Offset = 0;  // how far to the right the massage has moved
+
+    // On the feet.
+    Pair Crack{}, Shampoo_Spot{}, Bubbles{}, Antiseptic_Spot{}, Almond_Oil{}, Oil_Target{};
+    Sprite *Soak_Bowl{}, *Soak_Water{}, *Final_Bowl{};
+    Numbered<Sprite*, 10> Water_Drop{};
+
+    // On the tray, and in the hand.
+    Sprite *Shampoo_Thumb{}, *Shampoo_Use{}, *Brush_Thumb{}, *Brush_Use{}, *Remover_Thumb{}, *Remover_Use{};
+    Sprite *Antiseptic_Thumb{}, *Antiseptic_Bottle{}, *Cotton{}, *Water_Tub{}, *Coconut_Thumb{}, *Coconut_Use{};
+    Sprite *Rose_Water_Thumb{}, *Rose_Water_Use{}, *Rose_Petals{}, *Massage_Cotton{}, *Almond_Thumb{}, *Almond_Use{};
+    Particles *Shampoo_Particle{}, *Antiseptic_Particle{}, *Almond_Particle{};
+
+private:
+    enum class View : std::uint8_t { Soaking = 1, Plain };
+
+    void build_washing();
+    void build_treatments();
+    void list_tools();
+
+    void Feet_ToolCome(int step);
+    void Feet_ToolOut(const Tool& tool);
+    void whiteFlashEffect(View view);
+    void change_feet();
+    void viewComplete_Particle();
+
+    void picked(const Tool& tool) override;
+    void let_go(const Tool& tool) override;
+    void use(const Tool& tool) override;
+    void arrive(const Tool& tool);
+    bool lather();
+    bool rinse();
+    bool soak();
+    void wet_cotton(const Tool& bottle);
+    void pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames);
+    void drop_oil(const Tool& bottle);
+    bool sliderMethode();
+};
+
+}  // namespace salon

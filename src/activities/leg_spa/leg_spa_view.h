@@ -1,0 +1,92 @@
+#pragma once
+
+#include "activities/kit/clock_popup.h"
+#include "activities/leg_spa/leg_spa.h"
+
+namespace salon {
+
+inline coin_panal* LegSpa_ViewCoin = nullptr;
+
+// Level 3, first half: the legs are washed, masked, rid of their hair and massaged. A flash leads to the feet.
+class LegSpa_View : public LegSpa {
+public:
+    // `Step_No` while that tool is in hand. The three ingredients all wait at `Ingredients`.
+    enum Step : std::uint8_t {
+        WipeDirt = 2,
+        PourCleanser = 4,
+        Foam = 6,
+        WipeFoam = 8,
+        DipCream = 10,
+        PaintCream = 12,
+        WipeCream = 14,
+        Ingredients = 16,
+        Powder = 17,
+        Aloe = 19,
+        RoseWater = 21,
+        Stir = 23,
+        PaintMask = 25,
+        Rinse = 27,
+        Dry = 29,
+        DipHairCream = 31,
+        PaintHairCream = 33,
+        Scrape = 35,
+        PourLotion = 37,
+        Massage = 39,
+        Finished = 40,
+    };
+
+    static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_View>(); }
+    LegSpa_View();
+
+    const Tool* offered() const override;
+
+    // On the legs.
+    Pair Leg_Hair{}, Cleanser_Drop{}, Cleanser_Foam{}, Cream_Layer{}, Mask_Layer{}, Hair_Cream{}, Lotion_Drop{};
+    Pair Scraper_Target{};
+    Sprite *Water_Film{}, *Lotion_Layer{};
+    Numbered<Sprite*, 6> Water_Drop{};
+
+    // On the tray, and in the hand.
+    Sprite *Cleanser_Thumb{}, *Cleanser_Use{}, *Sponge_Thumb{}, *Cream_Jar{}, *Cream_Brush{}, *Cream_Brush_Use{};
+    Sprite *Tray_Bowl_Back{}, *Tray_Bowl_Front{}, *Mask_Bowl{}, *Mask_Brush{}, *Mask_Brush_Use{};
+    Sprite *Hair_Cream_Jar{}, *Hair_Cream_Brush{}, *Hair_Cream_Brush_Use{};
+    Sprite *Scraper_Thumb{}, *Scraper_Use{}, *Lotion_Thumb{}, *Lotion_Use{};
+    Particles *Cleanser_Particle{}, *Sponge_Particle{}, *Lotion_Particle{};
+
+    // The two popups. The ingredient whose turn it is, is FREE.
+    Layer* Bowl_Popup{};
+    Numbered<Sprite*, 4> Ingredient_Thumb{}, Ingredient_Use{};
+    Sprite *Bowl_Powder{}, *Bowl_Aloe{}, *Bowl_Rose_Water{}, *Mix_Spoon{};
+    ClockPopup* Clock_Layer{};
+
+private:
+    void build_washing();
+    void build_bowl_popup();
+    void build_treatments();
+    void build_clock();
+    void list_tools();
+
+    void ToolCome(int step);
+    void ToolOut(const Tool& tool);
+    void open_bowl_popup();
+    void ClockMethod();
+    void flashEffect();
+
+    void picked(const Tool& tool) override;
+    void let_go(const Tool& tool) override;
+    void use(const Tool& tool) override;
+    void arrive(const Tool& tool);
+    bool foam();
+    bool rinse();
+    void dip(const Tool& brush, Vec2 at, float hint_after);
+    void scrape(const Tool& scraper, int leg);
+    Action pour(const Tool& tool, Vec2 at, const char* clip, const std::vector<std::string>& frames);
+    void offer_next(int done, int next, Vec2 hint_from);
+    void add_powder(const Tool& tool);
+    void add_aloe();
+    void add_rose_water(const Tool& tool);
+    bool stir();
+    bool sliderMethode();
+};
+
+}  // namespace salon

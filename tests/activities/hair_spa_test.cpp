@@ -1,0 +1,129 @@
+#include "activities/hair_spa/hair_spa.h"
+
+#include "activities/level_test.h"
+
+namespace salon {
+namespace {
+
+using Stage = Hair_Spa::Stage;
+
+struct HairSpa : LevelTest<Hair_Spa, 9> {
+    bool unlocked() { return view().Touch_Lock == 0; }
+
+    double seconds_until_unlocked() {
+        const double start = director().time();
+        while (!unlocked() && director().time() < start + 20) player.frame();
+        return director().time() - start;
+    }
+
+    // Where the hint hand shows and where it fades; the same place for a tap.
+    std::pair<Vec2, Vec2> watch_hint() {
+        const Sprite* hand = view().Hand_Pointer;
+        std::optional<Vec2> from, to;
+        for (int frame = 0; frame < 120 && !from; ++frame) {
+            player.frame();
+            if (hand->opacity < 255) to = to.value_or(hand->position);
+            else if (to) from = hand->position;
+        }
+        return {from.value_or(hand->position), to.value_or(hand->position)};
+    }
+};
+
+TEST_F(HairSpa, PlaysFromTheShampooToNext) {
+    expect_to_reach_next();
+    EXPECT_EQ(times_played("drop.mp3"), 12);
+    EXPECT_EQ(times_played("tool_complete.mp3"), 22);
+    EXPECT_EQ(times_played("ClockTreeing.mp3"), 1);
+    EXPECT_EQ(times_played("cheer.mp3"), 1);
+}
+
+TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
+    show_banner();
+    expect_to_reach_next();
+}
+
+TEST_F(HairSpa, EveryToolThatIsLetGoReturnsWithAHintThatGetsItsStepDone) {
+    while (view().Step_No != Stage::Finished) {
+        seconds_until_unlocked();
+        const Stage waiting = view().Step_No;
+        SCOPED_TRACE(static_cast<int>(waiting));
+        const Sprite* tool = view().wanted();
+        const Vec2 home = tool->position;
+        const Vec2 wrist = watch_hint().first;
+        EXPECT_TRUE(tool->contains(wrist - Vec2{0, view().Hand_Pointer->size.y * 0.85f})) << "the fingertip misses";
+        player.down(wrist);
+        const Stage picked = view().Step_No;
+        ASSERT_NE(picked, waiting) << "the hint starts beside the tool";
+        if (view().wanted()) continue;  // a tap was all that it took
+
+        player.move({20, 20});
+        player.up({20, 20});
+        EXPECT_NEAR(seconds_until_unlocked(), 0.6, 0.02);
+        ASSERT_EQ(view().Step_No, waiting);
+        EXPECT_EQ(tool->position, home);
+        EXPECT_EQ(tool->rotation, 0);
+        EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+
+        const auto [from, to] = watch_hint();
+        player.down(from);
+        ASSERT_EQ(view().Step_No, picked) << "the hint starts beside the tool";
+        for (int move = 0; move < 2000 && view().Step_No == picked; ++move)
+            player.move(from + (to - from) * (static_cast<float>(move % 21) / 20));
+        ASSERT_GT(view().Step_No, picked);
+        player.up(to);
+    }
+}
+
+TEST_F(HairSpa, ARubTakes238MovesOverAnyNumberOfPicks) {
+    const std::pair<Stage, Vec2> rubs[] = {
+        {Stage::RubShampoo, {480, 630}}, {Stage::RinseShampoo, {480, 630}}, {Stage::Mix, {500, 500}}};
+    for (const auto& [stage, at] : rubs) {
+        ASSERT_TRUE(play_to(stage));
+        for (int move = 0; move < 100; ++move) player.move(at);
+        finger.lift();
+        ASSERT_TRUE(play_to(stage));
+        int moves = 100;
+        for (; view().Step_No == stage && moves < 1000; ++moves) player.move(at);
+        EXPECT_EQ(moves, 238) << "stage " << static_cast<int>(stage);
+    }
+    EXPECT_EQ(view().Dirt_Hair->opacity, 17);
+    EXPECT_EQ(view().Wet_Hair_A1->opacity, 0);
+}
+
+TEST_F(HairSpa, TheMixerStaysInTheBowl) {
+    ASSERT_TRUE(play_to(Stage::Mix));
+    const std::pair<Vec2, Vec2> moves[] = {
+        {{300, 800}, {447, 517}}, {{700, 100}, {563, 490}}, {{446.5f, 489.98f}, {446.5f, 489.98f}}};
+    for (const auto& [touch, mixer] : moves) {
+        player.move(touch);
+        EXPECT_LT((view().Mixer_Tool->position - mixer).length(), 0.001f);
+    }
+}
+
+TEST_F(HairSpa, TouchesStayLockedUntilTheNextToolHasArrived) {
+    const std::pair<Stage, double> waits[] = {{Stage::PickShampooHand, 7.2}, {Stage::PickFirstShower, 3.2},
+                                              {Stage::PickLiquid, 5.2},      {Stage::PickBrush, 5.7},
+                                              {Stage::PickCreamHand, 4.7},   {Stage::TapSteamer, 7.7}};
+    for (const auto& [stage, seconds] : waits) {
+        ASSERT_TRUE(play_to(stage));
+        EXPECT_NEAR(seconds_until_unlocked(), seconds, 0.04) << "stage " << static_cast<int>(stage);
+        EXPECT_FALSE(view().wanted()->busy());
+    }
+}
+
+TEST_F(HairSpa, HoldingTheLiquidForLongDoesNotFreeTheMixerEarly) {
+    ASSERT_TRUE(play_to(Stage::PourLiquid));
+    player.wait(3);
+    ASSERT_TRUE(play_to(Stage::PickMixer));
+    EXPECT_NEAR(seconds_until_unlocked(), 7.2, 0.04);
+}
+
+TEST_F(HairSpa, ANewTouchTakesOverFromACancelledOne) {
+    ASSERT_TRUE(play_to(Stage::RinseShampoo));
+    player.cancel({});
+    EXPECT_TRUE(Finger(player).play_until([&] { return view().Step_No == Stage::PickConditioner; }));
+    EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+}
+
+}  // namespace
+}  // namespace salon
