@@ -7,6 +7,7 @@
 #include "activities/makeup_dressup/dressup_view.h"
 #include "activities/makeup_dressup/makeup_view.h"
 #include "activities/manicure/manicure_view.h"
+#include "activities/nail_art/start_screen.h"
 #include "activities/pedicure/pedicure_view.h"
 
 namespace salon {
@@ -22,6 +23,8 @@ DispatchTable all_levels() {
     table[3] = LegSpa_View::createScene;
     table[4] = Pedicure_View::createScene;
     table[5] = Manicure_View::createScene;
+    table[3] = LegSpa_View::createScene;
+    table[7] = NailArt_Sublevel_1::createScene;
     table[9] = Hair_Spa::createScene;
     return table;
 }

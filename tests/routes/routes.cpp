@@ -36,6 +36,12 @@ Gesture next_gesture() {
         {"Hair_Spa", hair_spa_route},
         {"LegSpa_View", leg_spa_route},
         {"LegSpa_Feet", feet_spa_route},
+        {"NailArt_Sublevel_1", nail_start_route},
+        {"N_FullhandView", full_hand_route},
+        {"FreeStyle_Nailview", nail_designer_route},
+        {"NailArt_Sublevel_2", style_chooser_route},
+        {"NailMatchStyleView", match_style_route},
+        {"Decoration", decoration_route},
     };
     Scene* scene = director().scene();
     const auto route = scene ? routes.find(scene->name()) : routes.end();
