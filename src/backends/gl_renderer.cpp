@@ -92,7 +92,8 @@ struct GlRenderer::GlTexture : Texture {
     GLuint name = 0, framebuffer = 0, stencil = 0;
     Rect area;
     Coverage coverage;
-    float last_shrink = 1;
+    float last_shrink = 1;  // of its first drawing in `last_frame`
+    unsigned last_frame = 0;
     bool mipmapped = false;
 
     ~GlTexture() override {
@@ -122,8 +123,13 @@ struct GlRenderer::GlTexture : Texture {
     }
 
     // A picture that stays small shimmers without mipmaps; one that is only growing into view can do without.
-    void smooth_if_it_stays_small(float shrink) {
-        if (mipmapped || std::exchange(last_shrink, shrink) != shrink || shrink > 0.2f) return;
+    // Only a frame's first drawing is compared, as a picture may be on screen at several sizes.
+    bool keeps_its_size(float shrink, unsigned frame) {
+        return std::exchange(last_frame, frame) != frame && std::exchange(last_shrink, shrink) == shrink;
+    }
+
+    void smooth_if_small(float shrink) {
+        if (mipmapped || shrink > 0.2f) return;
         mipmapped = true;
         glBindTexture(GL_TEXTURE_2D, name);
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -190,6 +196,7 @@ Rect letterbox(Vec2 frame) {
 }
 
 void GlRenderer::begin_frame(Vec2 pixels) {
+    ++frame_;
     const Rect area = letterboxed ? letterbox(pixels) : Rect{{}, pixels};
     const Transform to_pixels{{area.size().x / CANVAS.x, 0}, {0, area.size().y / CANVAS.y}, area.low};
     push({.pixels = pixels, .to_pixels = to_pixels, .window = area});
@@ -246,8 +253,9 @@ void GlRenderer::draw(Image& image, const Transform& to_canvas, Colour tint, con
     const Transform to_pixels = passes_.back().to_pixels * to_canvas;
     if (tint.a == 0 || part.empty() || to_pixels.hull(part).cut_to(passes_.back().window).empty()) return;
     GlTexture& texture = texture_for(image);
-    if (can_mipmap_ && !image.editable && !texture.framebuffer)
-        texture.smooth_if_it_stays_small(std::abs(to_pixels.area()));
+    const float shrink = std::abs(to_pixels.area());
+    const bool lasting = passes_.back().framebuffer != 0 || texture.keeps_its_size(shrink, frame_);
+    if (lasting && can_mipmap_ && !image.editable && !texture.framebuffer) texture.smooth_if_small(shrink);
 
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * tint.a / 255); };
     const Colour colour{faded(tint.r), faded(tint.g), faded(tint.b), tint.a};

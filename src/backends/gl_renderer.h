@@ -62,6 +62,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>();
     unsigned paint_program_, mask_program_;
     bool can_mipmap_;
+    unsigned frame_ = 0;
     std::vector<Pass> passes_;
     std::vector<Vertex> batch_;
     unsigned batch_texture_ = 0;

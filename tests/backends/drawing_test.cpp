@@ -56,6 +56,29 @@ TEST_F(Drawing, OpacityAndTintStayWithTheirSprite) {
     EXPECT_THAT(seen({{300, 300}, {100, 100}}), ElementsAre(Is(Colour{128, 0, 0, 128}), Is(GREEN)));
 }
 
+TEST_F(Drawing, ShrunkPicturesAreSmoothAtSeveralSizesAndInASingleCapture) {
+    // One line in eight is white, and without mipmaps the samples fall between them.
+    const auto add_stripes = [&](Vec2 at) {
+        Pixels pixels{256, 256, std::vector(std::size_t{256} * 256, Colour{0, 0, 0})};
+        for (std::size_t i = 0; i < pixels.colours.size(); i += 8) pixels.colours[i] = {};
+        Sprite* sprite = scene->add_sprite("", at, {.scale = 0.125f});
+        sprite->set_image(Image::of(std::move(pixels)));
+        return sprite;
+    };
+    constexpr Colour GREY{32, 32, 32};
+    scene->add_sprite("", {600, 100}, {.scale = 0.25f})->set_image(add_stripes(CENTRE)->image());
+    game.draw();
+    game.draw();
+    window->renderer().begin_frame(CANVAS);
+    std::vector<Lifted> scratch;
+    scene->render(window->renderer(), scratch);
+    EXPECT_THAT(window->renderer().read_pixels().at(384, 512), Is(GREY));
+    window->renderer().end();
+
+    add_stripes({96, 96});
+    EXPECT_THAT(seen({{96, 96}}), ElementsAre(Is(GREY)));
+}
+
 TEST_F(Drawing, BarsAndScrollViewsShowOnlyTheirPart) {
     auto* bar = scene->add<ProgressBar>(0, "", ProgressBar::Fills::Upward, Vec2{500, 100});
     bar->set_image(block(scene, CANVAS * 2, {20, 200}, RED)->image());

@@ -65,6 +65,7 @@ void VideoPopup::answer(bool watch, const char* click) const {
     audio().play(click);
     close(watch);
     if (watch) {
+        if (on_watch) on_watch();
         Quillomar::setQuillomARRewardListener(listener_);
         Quillomar::showRewardAds();
         log_debug("VideoAd---->>");

@@ -13,6 +13,8 @@ public:
     Layer* Popup_Layer = nullptr;
     Button* Watch_Btn = nullptr;
     Button* Close_Btn = nullptr;
+    // Called just before the video is asked for.
+    std::function<void()> on_watch;
     // Called after either button has done its work.
     std::function<void(bool watched)> on_answer;
 

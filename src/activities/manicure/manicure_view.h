@@ -1,0 +1,108 @@
+#pragma once
+
+#include "activities/kit/nail_spa.h"
+
+namespace salon {
+
+inline coin_panal* coin_panal_Manicure_View = nullptr;
+
+// Level 5: one hand is trimmed, waxed, soaked and creamed, and its five nails are polished.
+class Manicure_View : public NailSpa {
+public:
+    // `Step_No` while each tool is held. It is two less while a tool's jar waits to be opened.
+    enum Stage {
+        TAKE_OFF = 1,
+        CUT = 3,
+        SHAPE = 5,
+        WAX = 8,
+        LAY_STRIP = 10,
+        RIP_STRIP = 11,  // by a tap, with nothing held
+        CUTICLE_CREAM = 14,
+        TUB = 16,
+        ROSE_WATER = 18,
+        PETALS = 20,
+        SHAMPOO_TUB = 22,
+        WASH = 24,
+        RINSE = 26,
+        PUSH = 28,
+        SHAMPOO_HAND = 30,
+        LATHER = 32,
+        DRY = 34,
+        SCRUB = 37,
+        WIPE = 39,
+        MASSAGE_CREAM = 42,
+        MASSAGE = 44,
+        OIL = 46,
+        MOISTURIZER = 49,
+        MOISTURIZE = 51,
+        POLISH = 53,
+    };
+    // A tap on the jar, or on its lid if it has one, makes the tool dip itself.
+    struct Jar {
+        Sprite *jar, *lid;
+        const char* dipped_image;
+    };
+    static constexpr Vec2 JAR_HINT{633, 233};
+
+    static std::unique_ptr<Scene> createScene() { return std::make_unique<Manicure_View>(); }
+    Manicure_View();
+
+    // Null unless one is waiting to be opened.
+    const Jar* shut_jar() const;
+
+    int Strip_Count = 0, Rip_Count = 0, Skin_Count = 0, Drop_Count = 0;
+
+    // On her hand, and under it.
+    Sprite *Pillow{}, *Hand{}, *Hand_Dirt{}, *Hand_Dust{}, *Water_Tub_Use{}, *Tub_Water_Down{}, *Tub_Water_Up{};
+    Sprite *Shampoo_Apply{}, *Shampoo_Bubble{}, *Shampoo_Hand_Bubble{};
+    Sprite *Apply_Scrub{}, *Massage_Cream_1{}, *Massage_Cream_3{};
+    Sprites Full_Nails, Cut_Nails, Shape_Nails, Extra_Skins, Nail_Cut_Parts, Cuticle_Cream_Applied;
+    Sprites Hairs, Wax_Applied, Wax_Strips;
+
+    // The tools that the pedicure doesn't have.
+    Sprite *Wax_Stick{}, *Wax_Jar{}, *Wax_Jar_Lid{}, *Wax_Stick_Use{}, *Strip_Use{};
+    Sprites Strip_Thumbs;
+    Sprite *Cuticle_Cream_Stick{}, *Cuticle_Cream_Jar{}, *Cuticle_Cream_Stick_Use{};
+    Sprite *Scrub_Brush{}, *Scrub_Jar{}, *Scrub_Jar_Lid{}, *Scrub_Brush_Use{};
+    Sprite *Massage_Brush{}, *Massage_Jar{}, *Massage_Jar_Lid{}, *Massage_Brush_Use{};
+    Sprite *Moisturizer_Brush{}, *Moisturizer_Jar{}, *Moisturizer_Jar_Lid{}, *Moisturizer_Brush_Use{};
+
+private:
+    enum class Flash { IntoTub = 1, OutOfTub };
+
+    void build_hand();
+    void build_nails_and_wax();
+    void build_water();
+    void build_first_tools();
+    void build_washing_tools();
+    void build_creams();
+    void list_hints();
+    void list_first_steps();
+    void list_washing_steps();
+    void list_cream_steps();
+    Step& add_jar_step(int stage, int hint, const Tool& tool, const Jar& jar, Vec2 reward_at, Markers markers);
+    void add_massage_step(int stage, const char* smeared_image);
+
+    void ToolCome(int tool) override;
+    void OneWayHand(int kind) override;
+    void HandTapEffect(Vec2 at, float wait = 0, float scale = 1, int times = -1, int rotation = 0);
+    void ViewCompleteParticle() override;
+    std::string paint_image(int nail, int colour) const override;
+    void whiteFlashEffect(Flash mode);
+
+    void touch_began(const Touch& touch) override;
+    void open_jar(const Jar& jar);
+    void rip_strip(int place);
+
+    void use_tool() override;
+    void cut_nail();
+    void lay_strip();
+    void pour_shampoo();
+    void push_cuticle();
+    void grow_cream();
+    void oil_nail();
+
+    std::map<int, Jar> jars_;  // by the `Step_No` at which each waits
+};
+
+}  // namespace salon

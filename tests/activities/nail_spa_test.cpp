@@ -1,0 +1,203 @@
+#include "activities/level_test.h"
+#include "activities/manicure/manicure_view.h"
+#include "activities/pedicure/pedicure_view.h"
+
+namespace salon {
+namespace {
+
+constexpr auto KEY = "nail_polish_key";
+
+template <class View, int LEVEL>
+struct NailSpaTest : LevelTest<View, LEVEL> {
+    static constexpr int NUMBER = LEVEL;
+
+    ColourPanel& panel() { return *this->view().Panel; }
+
+    [[nodiscard]] bool play_to_colours() {
+        return this->finger.play_until(
+            [&] { return this->view().Step_No == View::POLISH - 1 && this->view().Touch_Lock == 0; });
+    }
+
+    // Answers whether that gave the brush, which is put back.
+    bool tap_colour(int colour) {
+        this->player.down(panel().Colours[colour]->position);
+        const bool picked = this->view().Step_No == View::POLISH;
+        this->player.up(CENTRE);
+        this->player.wait(0.6);
+        return picked;
+    }
+
+    void tap_and_wait(const Node* node, double seconds) {
+        this->player.tap(node->position);
+        this->player.wait(seconds);
+    }
+
+    // Each stage is rubbed at the places in turn, each for as long as that counts.
+    void expect_strokes(std::initializer_list<std::tuple<int, std::vector<Vec2>, int>> rubs) {
+        for (const auto& [stage, places, expected] : rubs) {
+            ASSERT_TRUE(this->play_to(stage));
+            const View& spa = this->view();
+            int strokes = 0;
+            for (const Vec2 at : places)
+                for (float before = -1; spa.Step_No == stage && spa.Progress_Bar->percent() != before;) {
+                    before = spa.Progress_Bar->percent();
+                    this->player.move(at);
+                    strokes += spa.Step_No != stage || spa.Progress_Bar->percent() != before;
+                }
+            EXPECT_EQ(spa.Step_No, stage + 1);
+            EXPECT_EQ(strokes, expected) << "stage " << stage;
+        }
+    }
+};
+
+using Pedicure = NailSpaTest<Pedicure_View, 4>;
+using Manicure = NailSpaTest<Manicure_View, 5>;
+
+template <class Level>
+struct BothNailSpas : Level {};
+using Levels = testing::Types<Pedicure, Manicure>;
+TYPED_TEST_SUITE(BothNailSpas, Levels);
+
+TEST_F(Pedicure, PlaysFromTheAnkletsToNext) {
+    expect_to_reach_next();
+    EXPECT_EQ(std::ranges::count(player.particles(), "All_tool_final_wimo.plist"), 19);
+    EXPECT_EQ(times_played("Nail_cut.mp3"), 20);
+    EXPECT_EQ(times_played("ClockTreeing.mp3"), 2);
+}
+
+TEST_F(Manicure, PlaysFromTheBraceletToNext) {
+    expect_to_reach_next();
+    EXPECT_EQ(std::ranges::count(player.particles(), "All_tool_final_wimo.plist"), 23 + 4);
+    EXPECT_EQ(times_played("band_aid_remove.mp3"), 4);
+    EXPECT_EQ(times_played("ClockTreeing.mp3"), 1);
+}
+
+TEST_F(Pedicure, RubsEndOnTheirExactMove) {
+    expect_strokes({{Pedicure_View::SHAPE, {{406, 299}, {737, 298}}, 496},
+                    {Pedicure_View::LATHER, {{233, 680}, {557, 680}}, 496},
+                    {Pedicure_View::RINSE, {{200, 575}, {580, 575}}, 496},
+                    {Pedicure_View::MASSAGE, {{218, 330}, {242, 700}, {550, 750}, {576, 360}}, 496}});
+}
+
+TEST_F(Manicure, RubsEndOnTheirExactMove) {
+    expect_strokes({{Manicure_View::WAX, {{467, 518}, {475, 926}, {293, 594}, {652, 694}}, 492},
+                    {Manicure_View::WASH, {CENTRE}, 250},
+                    {Manicure_View::RINSE, {CENTRE}, 250},
+                    {Manicure_View::MASSAGE_CREAM, {{379, 820}}, 99},
+                    {Manicure_View::MOISTURIZER, {{379, 820}}, 99}});
+}
+
+TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEveryTool) {
+    this->show_banner();
+    NailSpa& spa = this->view();
+    std::map<int, int> picks;
+    bool was_held = false;
+    EXPECT_TRUE(this->finger.play_until([&] {
+        const bool held = spa.Step_No == spa.polish_stage() ||
+                          (spa.Step_No < spa.polish_stage() - 1 && spa.Step_No == spa.step().stage);
+        const int pick = held && !was_held ? ++picks[spa.Step_No] : 0;
+        if (pick == 2) this->player.cancel(CENTRE);
+        if (pick == 1 || pick == 2) this->finger.lift();
+        was_held = held;
+        return spa.View_Particle != nullptr;
+    }));
+    EXPECT_EQ(this->times_played("ToolsBack.mp3"), std::ssize(spa.Steps) + 2);
+    EXPECT_THAT(this->player.loops(), ElementsAre(MUSIC));
+}
+
+TEST_F(Pedicure, LettingGoOfTheShowerStopsItAndKeepsWhatWasDone) {
+    ASSERT_TRUE(play_to(Pedicure_View::RINSE));
+    ASSERT_TRUE(finger.play_until([&] { return view().Progress_Bar->percent() > 60; }));
+    const float reached = view().Progress_Bar->percent();
+    finger.lift();
+    EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+    EXPECT_FALSE(view().Shower_Particle->visible);
+    tap_and_wait(view().Shower, 0.5);
+    EXPECT_EQ(times_played("shower.mp3"), 1) << "picked while it flies home";
+
+    player.down(view().Shower->position);
+    EXPECT_THAT(player.loops(), ElementsAre(MUSIC, "shower.mp3"));
+    EXPECT_EQ(view().Progress_Bar->percent(), reached);
+    EXPECT_FALSE(view().Nail_Markers[0]->visible);
+    EXPECT_TRUE(view().Nail_Markers[1]->visible);
+}
+
+TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
+    ASSERT_TRUE(finger.play_until([&] { return view().Strip_Count > 4 && view().Touch_Lock == 0; }));
+    player.clear_events();
+    player.tap({615, 75});
+    EXPECT_EQ(view().Step_No, Manicure_View::RIP_STRIP);
+    EXPECT_THAT(player.sounds(), IsEmpty());
+}
+
+TYPED_TEST(BothNailSpas, TheHiddenPageIsNoWayPastALock) {
+    ASSERT_TRUE(this->play_to_colours());
+    this->tap_and_wait(this->panel().Colour_Next, 1.8);
+    EXPECT_FALSE(this->tap_colour(6)) << "colour 1 lies under it";
+    EXPECT_EQ(this->view().Popup->Popup_Layer->scale, 1);
+    this->expect_to_reach_next();
+    EXPECT_THAT(this->player.stored_keys(), Not(Contains(KEY)));
+}
+
+TYPED_TEST(BothNailSpas, ARewardWhileAPageComesInUnlocksItsColours) {
+    ASSERT_TRUE(this->play_to_colours());
+    Quillomar::setQuillomARRewardListener(&this->view());
+    this->tap_and_wait(this->panel().Colour_Next, 0.2);
+    this->player.reward(Reward::Earned);
+    this->player.wait(1.6);
+    EXPECT_TRUE(this->tap_colour(10));
+}
+
+TEST_F(Pedicure, OnlyTheRewardUnlocksAndItIsRemembered) {
+    ASSERT_TRUE(play_to_colours());
+    EXPECT_TRUE(tap_colour(2));
+    EXPECT_FALSE(tap_colour(3));
+    tap_and_wait(view().Popup->Watch_Btn, 1.1);
+    EXPECT_THAT(player.host_calls(), Contains("RewardVideoAD"));
+    EXPECT_TRUE(panel().locked(3));
+    player.reward(Reward::Earned);
+    EXPECT_TRUE(tap_colour(3));
+
+    player.open(4);
+    ASSERT_TRUE(play_to_colours());
+    EXPECT_TRUE(tap_colour(5));
+}
+
+TEST_F(Manicure, TheWatchButtonUnlocksBeforeTheVideoButOnlyForThisVisit) {
+    ASSERT_TRUE(play_to_colours());
+    EXPECT_FALSE(tap_colour(3));
+    player.clear_events();
+    tap_and_wait(view().Popup->Watch_Btn, 0.4);
+    const auto when = [&](const char* name) { return std::ranges::find(player.events, name, &Event::name); };
+    EXPECT_LT(when(KEY), when("RewardVideoAD"));
+    EXPECT_TRUE(tap_colour(3));
+
+    player.open(5);
+    ASSERT_TRUE(play_to_colours());
+    EXPECT_FALSE(tap_colour(3));
+}
+
+TYPED_TEST(BothNailSpas, ANailKeepsTheColourOfTheLastTurnThatTouchedIt) {
+    NailSpa& spa = this->view();
+    ASSERT_TRUE(this->finger.play_until([&] { return std::ranges::min(spa.Nail_Painted) > 0; }));
+    this->finger.lift();
+    this->player.wait(0.6);
+    const std::string first_nail(spa.Nail_Paints[0]->image_name());
+    this->player.down(this->panel().Colours[2]->position);
+    for (const float x : {0.f, 3.f}) this->player.move(spa.Nail_Paints[2]->position - NailSpa::POLISH_TIP + Vec2{x, 0});
+    this->player.up(CENTRE);
+    this->player.wait(0.6);
+    EXPECT_EQ(spa.Nail_Painted[2], 2);
+    EXPECT_EQ(spa.Nail_Paints[0]->image_name(), first_nail);
+    EXPECT_EQ(spa.Nail_Paints[2]->image_name(),
+              this->NUMBER == 4 ? "PVN_colouring_nail_3_2.png" : "MV_nail_paint_2_nail_3.png");
+
+    this->tap_and_wait(this->panel().Done_Button, 1.1);
+    EXPECT_EQ(this->times_played("cheer.mp3"), 0);
+    this->player.wait(0.1);
+    EXPECT_EQ(this->times_played("cheer.mp3"), 1);
+    EXPECT_TRUE(std::ranges::all_of(spa.Nail_Clips, &DotClip::inverted));
+}
+
+}  // namespace
+}  // namespace salon
