@@ -93,8 +93,7 @@ TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEvery
     std::map<int, int> picks;
     bool was_held = false;
     EXPECT_TRUE(this->finger.play_until([&] {
-        const bool held = spa.Step_No == spa.polish_stage() ||
-                          (spa.Step_No < spa.polish_stage() - 1 && spa.Step_No == spa.step().stage);
+        const bool held = spa.holding();
         const int pick = held && !was_held ? ++picks[spa.Step_No] : 0;
         if (pick == 2) this->player.cancel(CENTRE);
         if (pick == 1 || pick == 2) this->finger.lift();
@@ -103,6 +102,25 @@ TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEvery
     }));
     EXPECT_EQ(this->times_played("ToolsBack.mp3"), std::ssize(spa.Steps) + 2);
     EXPECT_THAT(this->player.loops(), ElementsAre(MUSIC));
+}
+
+// A mouse can drag the cutter below the window, to where the tip has fallen.
+TEST_F(Pedicure, AFallenTipIsNotCutAgain) {
+    ASSERT_TRUE(finger.play_until([&] { return view().Cut_Count == 1 && view().holding(); }));
+    const Sprite* fallen = *std::ranges::find(view().Nail_Pieces, false, &Node::visible);
+    player.move(fallen->position - *view().step().tool.tip);
+    ASSERT_TRUE(view().Tool_Tip->overlaps(fallen));
+    EXPECT_EQ(view().Cut_Count, 1);
+}
+
+TEST_F(Pedicure, TheFileWorksAllRoundThePlaceThatItsHintPointsAt) {
+    ASSERT_TRUE(play_to(Pedicure_View::SHAPE));
+    for (const Sprite* nails : view().Dull_Nail)
+        for (const Vec2 off : {Vec2{-20, -20}, Vec2{20, 20}}) {
+            const int before = nails->opacity;
+            player.move(nails->position + off);
+            EXPECT_EQ(nails->opacity, before + 1);
+        }
 }
 
 TEST_F(Pedicure, LettingGoOfTheShowerStopsItAndKeepsWhatWasDone) {

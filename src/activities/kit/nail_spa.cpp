@@ -101,7 +101,7 @@ void NailSpa::build_popups() {
 NailSpa::Step& NailSpa::add_step(int stage, int hint, const Tool& tool, Vec2 reward_at, Markers markers,
                                  Sprites beside) {
     if (!tool.use || !tool.own_thumb()) beside.push_back(Tool_Plate);
-    if (tool.use) beside.push_back(tool.thumb ? tool.thumb : tool.use);
+    if (tool.use) beside.push_back(tool.on_tray());
     Steps.push_back({stage, hint, hint, tool, reward_at, std::move(markers), std::move(beside)});
     return Steps.back();
 }
@@ -125,14 +125,19 @@ void NailSpa::ToolCome(int tool) {
     audio().play("tool_come.mp3");
     Tool_No = tool;
     if (polishing()) return free_lock_after(Panel->come());
+    place_markers();
+    for (Sprite* item : step().tray) item->run(slide_by(TRAY_IN));
+    after(1.1f, prompt(step().first_hint));
+}
+
+// They stay hidden until the tool is picked up.
+void NailSpa::place_markers() {
     const auto& [targets, marker_scale, offset] = step().markers;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         Nail_Markers[i]->visible = false;
         Nail_Markers[i]->scale = marker_scale;
         Nail_Markers[i]->position = targets[i]->position + offset;
     }
-    for (Sprite* item : step().tray) item->run(slide_by(TRAY_IN));
-    after(1.1f, prompt(step().first_hint));
 }
 
 void NailSpa::ToolOut(int tool) {
@@ -220,10 +225,9 @@ void NailSpa::pick_accessory() {
 
 void NailSpa::pick_tool() {
     const Tool& tool = step().tool;
-    Sprite* thumb = tool.thumb ? tool.thumb : tool.use;
-    if (!thumb->contains(Touch_Point)) return;
+    if (!tool.on_tray()->contains(Touch_Point)) return;
     Step_No = step().stage;
-    tool_touch_began_method(thumb, tool.use);
+    tool_touch_began_method(tool.on_tray(), tool.use);
     if (step().rub) Progress_Panel->position = PROGRESS_SHOWN;
     for (Sprite* marker : markers()) marker->visible |= marker->scale != 0;
     if (step().on_pick) step().on_pick();
@@ -264,14 +268,18 @@ void NailSpa::pick_colour(int colour) {
 
 void NailSpa::touch_moved(const Touch& touch) {
     Touch_Point = touch.point;
-    if (Step_No == polish_stage()) return NailPolishMethod(touch.point, touch.previous);
-    if (polishing() || Step_No != step().stage) return;
+    if (!holding()) return;
+    if (polishing()) return NailPolishMethod(touch.point, touch.previous);
+    follow_finger();
+    if (const auto& rubbing = step().rub) rub(*rubbing);
+    else use_tool();
+}
+
+void NailSpa::follow_finger() {
     const Tool& tool = step().tool;
     tool.use->position = Touch_Point;
     if (tool.tip) Tool_Tip->position = Touch_Point + *tool.tip;
     if (tool.tip_scale != 0) Tool_Tip->scale = tool.tip_scale;
-    if (const auto& rubbing = step().rub) rub(*rubbing);
-    else use_tool();
 }
 
 void NailSpa::score() {
@@ -430,19 +438,19 @@ void NailSpa::NailPolishMethod(Vec2 Stroke_From, Vec2 Stroke_To) {
     Tool_Tip->position = Touch_Point + POLISH_TIP;
     Tool_Tip->scale = 0.1f;
     for (int i = 0; i < std::ssize(Nail_Paints); ++i) {
-        Sprite* paint = Nail_Paints[i];
-        if (!Tool_Tip->overlaps(paint)) continue;
+        if (!Tool_Tip->overlaps(Nail_Paints[i])) continue;
         if (std::ranges::min(Nail_Painted) > 0) Panel->Done_Button->visible = true;
-        // Each turn starts a nail afresh.
-        if (paint->tag == UNTOUCHED) {
-            paint->tag = TOUCHED;
-            ++Nail_Painted[i];
-            Nail_Clips[i]->clear_dots();
-            paint->set_image(paint_image(i + 1, Colour_No));
-        }
+        if (Nail_Paints[i]->tag == UNTOUCHED) start_nail_afresh(i);
         play_rub(CREAM_CLIP);
         paint_stroke(Nail_Clips[i], Stroke_From + POLISH_TIP, Stroke_To + POLISH_TIP, BRUSH_RADIUS);
     }
+}
+
+void NailSpa::start_nail_afresh(int nail) {
+    Nail_Paints[nail]->tag = TOUCHED;
+    Nail_Paints[nail]->set_image(paint_image(nail + 1, Colour_No));
+    Nail_Clips[nail]->clear_dots();
+    ++Nail_Painted[nail];
 }
 
 // However patchy the painting was, the nails end up perfect: an empty stencil, inverted, shows everything.
@@ -459,7 +467,7 @@ void NailSpa::finish_polish() {
 
 void NailSpa::touch_ended(const Touch& touch) {
     Touch_Point = touch.point;
-    if (Step_No != (polishing() ? polish_stage() : step().stage)) return;
+    if (!holding()) return;
     --Step_No;
     stop_rub();
     audio().play("ToolsBack.mp3");

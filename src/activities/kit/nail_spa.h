@@ -30,7 +30,8 @@ public:
         std::optional<Vec2> tip{};  // from the finger to `Tool_Tip`
         float tip_scale = 0;        // 0 leaves it as it is
 
-        bool own_thumb() const { return !thumb || thumb == use; }
+        Sprite* on_tray() const { return thumb ? thumb : use; }
+        bool own_thumb() const { return on_tray() == use; }
     };
     // Turning rings on what is still to be done.
     struct Markers {
@@ -85,6 +86,8 @@ public:
 
     Step& step() { return Steps[Tool_No - 1]; }
     int polish_stage() const { return Steps.back().stage + 2; }
+    bool polishing() const { return Tool_No > std::ssize(Steps); }
+    bool holding() const { return Step_No == (polishing() ? polish_stage() : Steps[Tool_No - 1].stage); }
 
     int Accessory_No = 0, Accessory_Count = 0, Cut_Count = 0, Colour_No = 0;
 
@@ -186,8 +189,8 @@ protected:
 private:
     virtual std::string paint_image(int nail, int colour) const = 0;
 
-    bool polishing() const { return Tool_No > std::ssize(Steps); }
     void ToolOut(int tool);
+    void place_markers();
     void Clock() const { Clock_Layer->let_an_hour_pass(); }
     std::span<Sprite*> markers() { return {Nail_Markers.data(), step().markers.on.size()}; }
     void free_lock_after(float seconds);
@@ -199,9 +202,11 @@ private:
     void pick_colour(int colour);
 
     void touch_moved(const Touch& touch) override;
+    void follow_finger();
     void rub(const Rub& rub);
     void complete(const Rub& rub);
     void NailPolishMethod(Vec2 Stroke_From, Vec2 Stroke_To);
+    void start_nail_afresh(int nail);
     void finish_polish();
 
     void touch_ended(const Touch& touch) override;

@@ -65,6 +65,9 @@ Action along_toes(const std::array<Vec2, TOES>& stops, Action arrive, const Acti
     return {Action::Group::Sequence, std::move(moves)};
 }
 
+// Shows in the debug log how far the building has got.
+void log_mark(const char* mark) { log_debug(format("%s...........", mark)); }
+
 bool is_hidden(const Node* node) { return !node->visible; }
 bool is_left_on(const Node* node) { return !OFF.done(node); }
 
@@ -74,8 +77,10 @@ bool is_left_on(const Node* node) { return !OFF.done(node); }
 
 Pedicure_View::Pedicure_View()
     : NailSpa("Pedicure_View", coin_panal_Pedicure_View, {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
+    for (const char* mark : {"A000", "A001", "A002"}) log_mark(mark);
     build_feet();
     build_guides(2 * TOES);
+    for (const char* mark : {"A66", "A77"}) log_mark(mark);
     build_toenails();
     build_tub();
     build_first_tools();
@@ -94,12 +99,16 @@ void Pedicure_View::build_feet() {
     Red_Dust = {add_sprite("PV_red_dust_left.png", CENTRE, HIDDEN),
                 add_sprite("PV_red_dust_right.png", CENTRE, HIDDEN)};
     Leg_Dust = add_sprite(DUST, CENTRE);
+    log_mark("A22");
     Foot_Zone = add_row("CloseNormal.png", {{233, 575}, {551, 575}}, {.scale = {3, 7}, .visible = false});
     Bubble = add_row("PV9_bubble1.png", {{256, 561}, {576, 561}}, {.rotation = -150, .opacity = 0});
     Shampoo_On_Feet = add_row("PV_sampoo_on_feet.png", {{233, 560}, {557, 560}}, SHRUNK);
+    log_mark("A33");
     Drops = add_row("PV_drop.png", WATER_DROPS, CLEAR);
+    log_mark("A44");
     Cream_On_Leg = {add_sprite("PV_cream_on_leg_left.png", {234, 578}, CLEAR),
                     add_sprite("PV_cream_on_leg_right.png", {544, 578}, CLEAR)};
+    log_mark("A55");
 }
 
 // The overlays are named for her own right and left.
@@ -109,6 +118,7 @@ void Pedicure_View::build_toenails() {
     for (Sprite* piece : add_row("PV_right_nail_%d.png", {{466, 225}, {536, 251}, {590, 286}, {637, 326}, {667, 356}}))
         Nail_Pieces.push_back(piece);
     Dull_Nail = {add_sprite("PV_dull_nail_right.png", RIGHT, CLEAR), add_sprite("PV_dull_nail_left.png", LEFT, CLEAR)};
+    log_mark("A88");
     Nail_Cream = {add_sprite("PV_nail_cream_right.png", RIGHT, CLEAR),
                   add_sprite("PV_nail_cream_left.png", LEFT, CLEAR)};
 }
@@ -120,6 +130,7 @@ void Pedicure_View::build_tub() {
     Water_Inside = Tub_Layer->add_sprite("PV6_water_inside.png", CENTRE, CLEAR);
     Inside_Rose_Petals = Tub_Layer->add_sprite("PV7_inside_rose_petals.png", CENTRE, SHRUNK);
     Tub_Bubble = Tub_Layer->add_sprite("PV9_bubble.png", {384, 547}, CLEAR);
+    log_mark("A99");
 }
 
 void Pedicure_View::build_first_tools() {
@@ -287,6 +298,7 @@ void Pedicure_View::use_tool() {
     }
 }
 
+// A fallen tip is hidden, and doesn't count again.
 void Pedicure_View::cut_nail() {
     const auto nail = hit(Tool_Tip, Nail_Pieces, is_shown);
     if (!nail) return;
