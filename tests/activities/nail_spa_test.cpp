@@ -140,6 +140,18 @@ TEST_F(Pedicure, LettingGoOfTheShowerStopsItAndKeepsWhatWasDone) {
     EXPECT_TRUE(view().Nail_Markers[1]->visible);
 }
 
+// The hints lead the finger, not the tool's tip, so this rests on the sizes of the pictures. The two blobs
+// start with no size at all.
+TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
+    for (const NailSpa::Step& step : view().Steps) {
+        using enum Manicure_View::Stage;
+        if (step.stage == TAKE_OFF || step.stage == MASSAGE_CREAM || step.stage == MOISTURIZER) continue;
+        ASSERT_TRUE(play_to(step.stage));
+        player.move(view().Hints.at(step.hint).target()->position);
+        EXPECT_TRUE(!view().holding() || view().Progress_Bar->percent() > 0) << "stage " << step.stage;
+    }
+}
+
 TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
     ASSERT_TRUE(finger.play_until([&] { return view().Strip_Count > 4 && view().Touch_Lock == 0; }));
     player.clear_events();

@@ -29,6 +29,7 @@ constexpr Vec2 NAILS[] = {{136, 388}, {239, 235}, {294, 179}, {375, 208}, {613, 
 constexpr Vec2 NAIL_PAINT_POINTS[] = {{134, 464}, {238, 314}, {292, 253}, {373, 286}, {614, 554}};
 constexpr Vec2 BEHIND_JAR{1080, 90}, STICK_DIPPED{656, 310}, BRUSH_DIPPED{617, 324};
 constexpr Vec2 STICK_TIP{-87, -116}, BRISTLES{1, -115}, NAIL_END{0, -20};
+constexpr Vec2 JAR_HINT{633, 233};
 
 constexpr auto STRIP = "MV_strip_use_1.png", SHAMPOO_UPRIGHT = "MV_use_shampoo_1.png";
 
@@ -246,17 +247,21 @@ void Manicure_View::ToolCome(int tool) {
     NailSpa::ToolCome(tool);
     // A lid comes with the tray, but has fallen off before the tray leaves.
     if (const Jar* jar = shut_jar(); jar && jar->lid) jar->lid->run(slide_by(TRAY_IN));
-    if (Step_No == MOISTURIZER - 2) {
-        Massage_Cream_1->set_image("MV_mosturizr_cream_use_1.png");
-        Massage_Cream_1->scale = 0;
-        Massage_Cream_1->opacity = 255;
-    }
-    // The hand makes room for the colours.
-    if (Step_No == POLISH - 1) {
-        const Action draw_back = move_by(1, {0, 75});
-        for (Sprite* part : {Pillow, Hand, Hand_Dirt}) part->run(draw_back);
-        for (Sprite* nail : Shape_Nails) nail->run(draw_back);
-    }
+    if (Step_No == MOISTURIZER - 2) renew_blob();
+    if (polishing()) make_room_for_colours();
+}
+
+// The massage cream's blob serves again, for the moisturiser.
+void Manicure_View::renew_blob() {
+    Massage_Cream_1->set_image("MV_mosturizr_cream_use_1.png");
+    Massage_Cream_1->scale = 0;
+    Massage_Cream_1->opacity = 255;
+}
+
+void Manicure_View::make_room_for_colours() {
+    const Action draw_back = move_by(1, {0, 75});
+    for (Sprite* part : {Pillow, Hand, Hand_Dirt}) part->run(draw_back);
+    for (Sprite* nail : Shape_Nails) nail->run(draw_back);
 }
 
 void Manicure_View::OneWayHand(int kind) {
@@ -305,9 +310,11 @@ const Manicure_View::Jar* Manicure_View::shut_jar() const {
 void Manicure_View::touch_began(const Touch& touch) {
     NailSpa::touch_began(touch);
     if (Touch_Lock != 0) return;
-    if (const Jar* jar = shut_jar(); jar && (jar->lid ? jar->lid : jar->jar)->contains(Touch_Point))
-        return open_jar(*jar);
-    if (Step_No != RIP_STRIP) return;
+    if (const Jar* jar = shut_jar(); jar && jar->opener()->contains(Touch_Point)) open_jar(*jar);
+    else if (Step_No == RIP_STRIP) touch_strips();
+}
+
+void Manicure_View::touch_strips() {
     for (int place = 0; place < std::ssize(Wax_Strips); ++place)
         if (is_used(Wax_Strips[place]) && Wax_Strips[place]->contains(Touch_Point)) return rip_strip(place);
 }
@@ -335,10 +342,8 @@ void Manicure_View::rip_strip(int place) {
     Hairs[place]->visible = Wax_Applied[place]->visible = false;
 
     const Action reward = sequence(delay(1.1f), [this, strip] { ToolEnd(strip->position); });
-    if (count_up(Rip_Count, Wax_Strips)) run(reward, next_tray(0.8f));
-    else
-        run(
-            reward, [this] { Step_No = RIP_STRIP; }, prompt(TAP_STRIP));
+    const Action next_strip = sequence([this] { Step_No = RIP_STRIP; }, prompt(TAP_STRIP));
+    run(reward, count_up(Rip_Count, Wax_Strips) ? next_tray(0.8f) : next_strip);
 }
 
 // The tools that aren't rubbed

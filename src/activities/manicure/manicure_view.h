@@ -37,12 +37,13 @@ public:
         MOISTURIZE = 51,
         POLISH = 53,
     };
-    // A tap on the jar, or on its lid if it has one, makes the tool dip itself.
+    // A tap on its opener makes the tool dip itself.
     struct Jar {
         Sprite *jar, *lid;
         const char* dipped_image;
+
+        const Sprite* opener() const { return lid ? lid : jar; }
     };
-    static constexpr Vec2 JAR_HINT{633, 233};
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<Manicure_View>(); }
     Manicure_View();
@@ -84,6 +85,8 @@ private:
     void add_massage_step(int stage, const char* smeared_image);
 
     void ToolCome(int tool) override;
+    void renew_blob();
+    void make_room_for_colours();
     void OneWayHand(int kind) override;
     void HandTapEffect(Vec2 at, float wait = 0, float scale = 1, int times = -1, int rotation = 0);
     void ViewCompleteParticle() override;
@@ -91,6 +94,7 @@ private:
     void whiteFlashEffect(Flash mode);
 
     void touch_began(const Touch& touch) override;
+    void touch_strips();
     void open_jar(const Jar& jar);
     void rip_strip(int place);
 
