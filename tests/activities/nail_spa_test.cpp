@@ -113,6 +113,16 @@ TEST_F(Pedicure, AFallenTipIsNotCutAgain) {
     EXPECT_EQ(view().Cut_Count, 1);
 }
 
+TEST_F(Pedicure, FollowingTheHintCutsEveryNail) {
+    const NailSpa::Hint& hint = view().Hints.at(view().Steps[1].hint);
+    for (int cut = 0; cut < 10; ++cut) {
+        ASSERT_TRUE(play_to(Pedicure_View::CUT));
+        const Vec2 from = view().Tool_Home, way = hint.target()->position - from;
+        for (int move = 1; move <= 20; ++move) player.move(from + way * (move / 20.f));
+        ASSERT_GT(view().Cut_Count, cut);
+    }
+}
+
 TEST_F(Pedicure, TheFileWorksAllRoundThePlaceThatItsHintPointsAt) {
     ASSERT_TRUE(play_to(Pedicure_View::SHAPE));
     for (const Sprite* nails : view().Dull_Nail)
