@@ -13,20 +13,12 @@
 namespace salon {
 
 DispatchTable all_levels() {
-    DispatchTable table;
-    table[1] = FaceSpa_View::createScene;
-    table[2] = Backspaview::createScene;
-    table[9] = Hair_Spa::createScene;
-    table[3] = LegSpa_View::createScene;
-    table[6] = Makeup_View::createScene;
-    table[8] = Dressup_View::createScene;
-    table[3] = LegSpa_View::createScene;
-    table[4] = Pedicure_View::createScene;
-    table[5] = Manicure_View::createScene;
-    table[3] = LegSpa_View::createScene;
-    table[7] = NailArt_Sublevel_1::createScene;
-    table[9] = Hair_Spa::createScene;
-    return table;
+    return {
+        {1, FaceSpa_View::createScene},  {2, Backspaview::createScene}, {3, LegSpa_View::createScene},
+        {3, LegSpa_View::createScene},   {3, LegSpa_View::createScene}, {4, Pedicure_View::createScene},
+        {5, Manicure_View::createScene}, {6, Makeup_View::createScene}, {7, NailArt_Sublevel_1::createScene},
+        {8, Dressup_View::createScene},  {9, Hair_Spa::createScene},    {9, Hair_Spa::createScene},
+    };
 }
 
 }  // namespace salon

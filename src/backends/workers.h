@@ -16,7 +16,7 @@ public:
 
     template <class Job>
     auto start(Job job) {
-        const auto result = std::async(std::launch::deferred, std::move(job)).share();
+        auto result = std::async(std::launch::deferred, std::move(job)).share();
         add([result] { result.wait(); });
         return result;
     }
