@@ -1,9 +1,13 @@
 // salon-bench [LEVEL...]: plays the routes with real drawing and real sound decoding, and prints each
 // figure beside its target. It only reports; nothing here fails.
 
+#include "activities/kit/nail_spa.h"
+#include "activities/nail_art/designer.h"
+#include "activities/nail_art/match_style.h"
 #include "backends/sdl_speaker.h"
-#include "routes/route.h"
+#include "routes/routes.h"
 #include "shell/dispatch.h"
+#include "shell/screens/between_levels.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -56,6 +60,12 @@ void draw() {
     GlRenderer::finish();
 }
 
+// The route leaves at once a studio whose hand is already decorated.
+void reset_nail_studio() {
+    NA_Dec_Select = {};
+    PhotoViewManage = false;
+}
+
 const char* verdict(bool met) { return met ? "    " : "MISS"; }
 
 double resident_megabytes() {
@@ -67,14 +77,17 @@ double resident_megabytes() {
 class Bench {
 public:
     void first_frame() { draw(); }
+    void play_menus();
     void play(int level);
     void print_scenes();
-    void paint(int level, const char* scene);
+    template <class View>
+    void paint(int level, bool (*brush_in_hand)(const View&));
     void change_levels();
 
 private:
     Figures& figures();
-    double frame(const Gesture& gesture);
+    void frame(const Gesture& gesture);
+    void play_until(std::string_view scene);
     double time_full_picture();
     long count_quiet_allocations();
 
@@ -91,7 +104,7 @@ Figures& Bench::figures() {
     return known != scenes_.end() ? *known : scenes_.emplace_back(Figures{director().scene()->name()});
 }
 
-double Bench::frame(const Gesture& gesture) {
+void Bench::frame(const Gesture& gesture) {
     player_.clear_events();
     const Scene* before = director().scene();
     const double logic = milliseconds([&] { finger_.make(gesture); });
@@ -100,7 +113,7 @@ double Bench::frame(const Gesture& gesture) {
     now.drawing.push_back(drawing);
     now.whole.push_back(logic + drawing);
     if (gesture.kind == Gesture::Kind::Drag && director().scene() == before) now.rubbing.push_back(logic);
-    return logic + drawing;
+    if (now.whole.size() % 20 == 1) now.full_picture.push_back(time_full_picture());
 }
 
 double Bench::time_full_picture() {
@@ -133,15 +146,34 @@ long Bench::count_quiet_allocations() {
 }
 
 void Bench::play(int level) {
+    reset_nail_studio();
     openings_.push_back(milliseconds([&] {
         player_.open(level);
         draw();
     }));
-    while (director().scene()->name() != "LoadingScreen_Complete") {
+    play_until("LoadingScreen_Complete");
+}
+
+// Both popups are looked at on the way.
+void Bench::play_menus() {
+    play_until("FaceSpa_View");
+    for (const char* button : {"NA_Level.png", "new_game_button.png"}) {
+        player_.tap(on_canvas(player_.sprite(button)));
+        player_.wait(0.5);
+        for (int frames = 0; frames < 200; ++frames) frame(rest());
+        play_until("FaceSpa_View");
+    }
+    director().replace_scene(LoadingScreen_Complete::createScene());
+    frame(rest());
+    play_until("FaceSpa_View");
+}
+
+void Bench::play_until(std::string_view scene) {
+    while (director().scene()->name() != scene) {
         frame(next_gesture());
         const std::size_t frames = figures().whole.size();
-        if (frames % 20 == 1) figures().full_picture.push_back(time_full_picture());
-        if (frames % 3000 == 100) {
+        // The loading screens never settle.
+        if (frames % 3000 == 100 && !figures().scene.starts_with("Acc") && !figures().scene.starts_with("Loading")) {
             const long counted = count_quiet_allocations();
             figures().quiet_allocations += counted;
         }
@@ -171,6 +203,28 @@ void Bench::print_scenes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (256 MB): %ld %s\n", usage.ru_maxrss / 1024, verdict(usage.ru_maxrss / 1024 <= 256));
+}
+
+// Scribbles for a minute over the place where the route would begin.
+template <class View>
+void Bench::paint(int level, bool (*brush_in_hand)(const View&)) {
+    reset_nail_studio();
+    player_.open(level);
+    finger_.play_until([&] { return player_.scene<View>() && brush_in_hand(*player_.scene<View>()); });
+    Gesture scribble = next_gesture();
+    scribble.sway = {15, 12};
+    const auto a_second = [&] {
+        Samples frames;
+        while (frames.size() < 60) frames.push_back(milliseconds([&] { finger_.make(scribble), draw(); }));
+        return frames.median();
+    };
+    a_second();
+    const double early = a_second();
+    for (int second = 2; second < 60; ++second) a_second();
+    const double ratio = a_second() / early;
+    std::printf("a frame after a minute of painting, against after a second (1.5): %.2f %s %s\n", ratio,
+                verdict(ratio <= 1.5), director().scene()->name().c_str());
+    finger_.lift();
 }
 
 // By the new-game button and the popup's nine places in turn.
@@ -218,8 +272,21 @@ int main(int argc, char** argv) {
     Bench bench;
     bench.first_frame();
     for (int i = 1; i < argc; ++i) bench.play(std::atoi(argv[i]));
-    for (int level = 1; argc == 1 && level <= LEVEL_COUNT; ++level) bench.play(level);
+    if (argc == 1) {
+        bench.play_menus();
+        for (int level = 1; level <= LEVEL_COUNT; ++level) bench.play(level);
+        nail_style_wanted = 1;
+        bench.play(7);
+    }
     bench.print_scenes();
     std::printf("from process start to the first frame (500 ms): %.0f %s\n", start_up, verdict(start_up <= 500));
-    if (argc == 1) bench.change_levels();
+    if (argc > 1) return 0;
+
+    bench.paint<NailMatchStyleView>(7, [](auto& match) { return match.Tool_Held && match.Tool_No == match.COLOUR; });
+    nail_style_wanted = 0;
+    bench.paint<FreeStyle_Nailview>(7,
+                                    [](auto& designer) { return designer.Touch_Point.y > 450 && designer.Brush_Held; });
+    for (const int level : {4, 5})
+        bench.paint<NailSpa>(level, [](auto& spa) { return spa.Step_No == spa.polish_stage(); });
+    bench.change_levels();
 }

@@ -14,10 +14,9 @@ namespace salon {
 
 DispatchTable all_levels() {
     return {
-        {1, FaceSpa_View::createScene},  {2, Backspaview::createScene}, {3, LegSpa_View::createScene},
-        {3, LegSpa_View::createScene},   {3, LegSpa_View::createScene}, {4, Pedicure_View::createScene},
-        {5, Manicure_View::createScene}, {6, Makeup_View::createScene}, {7, NailArt_Sublevel_1::createScene},
-        {8, Dressup_View::createScene},  {9, Hair_Spa::createScene},    {9, Hair_Spa::createScene},
+        {1, FaceSpa_View::createScene},       {2, Backspaview::createScene},   {3, LegSpa_View::createScene},
+        {4, Pedicure_View::createScene},      {5, Manicure_View::createScene}, {6, Makeup_View::createScene},
+        {7, NailArt_Sublevel_1::createScene}, {8, Dressup_View::createScene},  {9, Hair_Spa::createScene},
     };
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Plays the real window with a real pointer. Needs a display of its own, and the game's path.
+# Plays the real window with a real pointer. Takes the game's path, and the folder in which Xvfb
+# keeps its screen.
 set -euo pipefail
 game=$1
+screen=$2/Xvfb_screen0
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy
@@ -28,7 +30,14 @@ mkdir "$home/bin" && cp "$game" "$home/bin/salon"
 refuses assets "$home/bin/salon"
 
 # At half size in a wide window, the picture lies between bars of 300 pixels.
-click() { xdotool mousemove --window "$window" $((300 + $1 / 2)) $(((1024 - $2) / 2)) click 1; }
+point() { xdotool mousemove --window "$window" $((300 + $1 / 2)) $(((1024 - $2) / 2)) "${@:3}"; }
+click() { point "$1" "$2" click 1; }
+# Tests the colour at a point of the canvas. The screen's file ends with its 1280 x 800 pixels.
+looks() {
+    local blue green red from_end=$(((1280 * (800 - (1024 - $2) / 2) - 300 - $1 / 2) * 4))
+    read -r blue green red <<<"$(od -An -tu1 -N3 -j $(($(stat -c %s "$screen") - from_end)) "$screen")"
+    (($3))
+}
 start
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 984 512
 click 384 512
@@ -37,15 +46,23 @@ until saved FirstTimeRateUs; do
     kill -0 $! && ((SECONDS < 120)) || fail "The first screen didn't finish."
     sleep 0.2
 done
-# Neither click does anything on the other's screen, so a slow machine just takes more rounds.
-until saved LevelPlay; do
-    ((SECONDS < 180)) || fail "No level could be chosen."
-    click 366 580
-    sleep 3
-    click 130 380
-    sleep 0.5
-done
-saved 'LevelPlay[13579]=1' || fail "The click missed the list's left column."
+# Each is tried until its result shows, so a slow machine just takes more rounds.
+try_until() {
+    until looks "${@:2}"; do
+        ((SECONDS < 200)) || fail "It never came to '${*:2}' by: $1"
+        $1
+        sleep 0.3
+    done
+}
+put_on_hairband() {
+    point 648 110 mousedown 1
+    point 500 500 sleep 0.1
+    point 384 830 sleep 0.1 mouseup 1
+}
+try_until "click 366 580" 720 413 'red > 240 && blue < 200'  # the list's thumb has come to rest at the top
+try_until "click 130 380" 340 859 'red < 170 && blue < 80'   # her hair
+saved LevelPlay1=1 || fail "The level that opened isn't the first."
+try_until put_on_hairband 340 859 'blue > 220 && red < 220'
 kill -TERM $!
 wait $! || fail "Closing didn't end the game cleanly."
 

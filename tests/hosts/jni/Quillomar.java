@@ -10,6 +10,7 @@ public class Quillomar {
     public static String isLoadinterstitialAd() { return "YES"; }
     public static String isIconLoaded() { return null; }
     public static void hideBanner() { throw new IllegalStateException("no banner"); }
+    public static void RewardVideoAD() { calls.add("RewardVideoAD"); }
     public static void interstitialAd() { calls.add("interstitialAd"); }
 
     public static void showIconAd(int left, int top, int width, int height) {

@@ -55,6 +55,24 @@ public class TestHost {
         play(0.1);
         expectCalls("interstitialAd", "hideNativeAds");
         expect(List.of("FirstTimeRateUs=true", "LevelPlay2=1"), Files.readAllLines(saves));
+        earnAReward();
+    }
+
+    /** By the new-game button to the dress-up, and there by a locked hair style to the video. */
+    static void earnAReward() throws Exception {
+        for (int[] at : new int[][] {{180, 965}, {612, 400}, {86, 845}, {664, 185}}) {
+            play(5);
+            tap(at[0], at[1]);
+        }
+        play(2);
+        Quillomar.calls.clear();
+        tap(386, 267);
+        expectCalls("RewardVideoAD");
+        background();
+        notifyFromAnotherThread();
+        foreground();
+        play(0.1);
+        expect("Dressup_View1=true", Files.readAllLines(saves).get(0));
     }
 
     static void probe() throws Exception {
