@@ -12,8 +12,12 @@ void Finger::make(const Gesture& gesture) {
     constexpr float POINTS_A_FRAME = 30;
     using Kind = Gesture::Kind;
     if (gesture.kind == Kind::Hold || (gesture.kind == Kind::Rest && !down_at_)) return player_.frame();
-    if (!down_at_) return player_.down(down_at_.emplace(gesture.at));
-    if (gesture.kind != Kind::Drag) return lift();
+    if (!down_at_) {
+        down_on_ = director().scene();
+        return player_.down(down_at_.emplace(gesture.at));
+    }
+    // The touch that closed a popup means nothing to the scene under it.
+    if (gesture.kind != Kind::Drag || down_on_ != director().scene()) return lift();
 
     const Vec2 way = gesture.at + gesture.sway * swing_ - *down_at_;
     const bool arriving = way.length() <= POINTS_A_FRAME;

@@ -54,6 +54,7 @@ public:
 private:
     Player& player_;
     std::optional<Vec2> down_at_;
+    const Scene* down_on_ = nullptr;
     float swing_ = 1;
     int steps_ = 0;
 };
