@@ -23,7 +23,8 @@ TEST_F(FaceSpa, HintsStartOnTheToolAndEndWhereItWorks) {
         EXPECT_TRUE(view().Tool_Thumb[tool]->contains({507 + OFFSTAGE, 109})) << "tool " << tool;
 
     ASSERT_TRUE(play_to(Stage::Pluck));
-    player.move({301, 653});
+    const Vec2 fingertip{35, 35};
+    player.move(Vec2{301, 653} + fingertip);
     EXPECT_EQ(view().Pick_Count, 1);
 }
 

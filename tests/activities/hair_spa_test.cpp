@@ -111,6 +111,13 @@ TEST_F(HairSpa, TouchesStayLockedUntilTheNextToolHasArrived) {
     }
 }
 
+TEST_F(HairSpa, TheCreamIsPraisedThoughTheLiquidArrivesWithTheReward) {
+    ASSERT_TRUE(play_to(Stage::PickLiquid));
+    const int praised = view().Appriciation_Count;
+    player.wait(4.1);
+    EXPECT_EQ(view().Appriciation_Count, praised + 1);
+}
+
 TEST_F(HairSpa, HoldingTheLiquidForLongDoesNotFreeTheMixerEarly) {
     ASSERT_TRUE(play_to(Stage::PourLiquid));
     player.wait(3);

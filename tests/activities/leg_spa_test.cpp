@@ -15,7 +15,7 @@ struct Half : LevelTest<View, 3> {
     // Moves to that point until the step has ended.
     int moves_to_finish(Vec2 at) {
         int moves = 0;
-        for (const int step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
+        for (const LegStage step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
         return moves;
     }
 
@@ -37,7 +37,7 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
 
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
-    std::set<std::pair<std::string, int>> dropped;
+    std::set<std::pair<std::string, LegStage>> dropped;
     EXPECT_TRUE(finger.play_until([&] {
         const auto* spa = player.scene<LegSpa>();
         if (spa->in_hand() && dropped.emplace(spa->name(), spa->Step_No).second) finger.lift();
@@ -48,11 +48,11 @@ TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
 }
 
 TEST_F(LegHalf, RubsEndOnTheirExactMove) {
-    const std::tuple<Leg::Step, Vec2, int> rubs[] = {
+    const std::tuple<LegStage, Vec2, int> rubs[] = {
         {Leg::WipeDirt, {370, 450}, 245}, {Leg::Foam, {370, 450}, 250}, {Leg::Stir, {0, 0}, 92}};
     for (const auto& [step, at, expected] : rubs) {
         ASSERT_TRUE(play_to(step));
-        EXPECT_EQ(moves_to_finish(at), expected) << "step " << +step;
+        EXPECT_EQ(moves_to_finish(at), expected) << "step " << static_cast<int>(step);
     }
 }
 
@@ -80,28 +80,28 @@ TEST_F(LegHalf, AReminderIgnoresThePartLeftByAnEarlierTool) {
 }
 
 TEST_F(FeetHalf, AReminderIgnoresTheDropDriedLast) {
-    ASSERT_TRUE(play_to(Feet::Scrape));
+    ASSERT_TRUE(play_to(Feet::FileCracks));
     ASSERT_GT(view().Part_Index, 2);
     EXPECT_EQ(reminder(), (Vec2{205, 787}));
 }
 
 TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {
-    ASSERT_TRUE(play_to(Leg::Ingredients));
+    ASSERT_TRUE(play_to(Leg::PickIngredient));
     finger.lift();
     player.wait(1);
     player.clear_events();
     for (const int other : {2, 4}) player.tap(view().Ingredient_Thumb[other]->position);
     EXPECT_THAT(player.sounds(), IsEmpty());
 
-    ASSERT_TRUE(play_to(Leg::Powder + 1));
+    ASSERT_TRUE(play_to(Leg::PowderPours));
     finger.lift();
     player.wait(5);
     player.down(view().Ingredient_Thumb[3]->position, 1);
-    EXPECT_EQ(view().Step_No, Leg::Powder + 1) << "the spoon is still scooping";
+    EXPECT_EQ(view().Step_No, Leg::PowderPours) << "the spoon is still scooping";
 }
 
 TEST_F(LegHalf, OneFlashSpansTheChangeToTheFeet) {
-    ASSERT_TRUE(play_to(Leg::Finished));
+    ASSERT_TRUE(play_to(Leg::LegsDone));
     player.wait(1.65);
     ASSERT_TRUE(player.scene<Leg>());
     EXPECT_GT(view().White_Screen->opacity, 220);
@@ -113,7 +113,7 @@ TEST_F(LegHalf, OneFlashSpansTheChangeToTheFeet) {
 }
 
 TEST_F(FeetHalf, TheSliderKeepsToItsTrackAndMovesOnToTheSecondFoot) {
-    ASSERT_TRUE(play_to(Feet::Massage));
+    ASSERT_TRUE(play_to(Feet::MassageFeet));
     const MassageSlider& slider = view().Slider;
     EXPECT_TRUE(slider.Slider_Knob->contains(view().in_hand()->hint.from));
     const auto heights_at = [&](float y) {
@@ -127,7 +127,7 @@ TEST_F(FeetHalf, TheSliderKeepsToItsTrackAndMovesOnToTheSecondFoot) {
 
     ASSERT_TRUE(play_to(Feet::ChangingFeet));
     EXPECT_NEAR(view().Progress_Bar->percent(), 50, 0.2);
-    ASSERT_TRUE(play_to(Feet::Massage));
+    ASSERT_TRUE(play_to(Feet::MassageFeet));
     EXPECT_EQ(slider.Slider_Hand->position, (Vec2{538, 573}));
 }
 

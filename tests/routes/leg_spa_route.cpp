@@ -24,25 +24,25 @@ Gesture dry(const Drops& drops) {
 
 // A tool goes to where its hint ends, and on to the same place on the other leg if it has work on both.
 Gesture leg_spa_route(Scene& scene) {
-    using enum LegSpa_View::Step;
+    using enum LegStage;
     const auto& spa = dynamic_cast<LegSpa_View&>(scene);
     const LegSpa::Tool* tool = spa.in_hand();
     if (!tool) return pick(spa);
     switch (tool->step) {
         case DipCream:
         case DipHairCream:
-        case Powder:
-        case Aloe:
-        case RoseWater: return drag(tool->hint.to);
+        case AddPowder:
+        case AddAloe:
+        case AddRoseWater: return drag(tool->hint.to);
         case Stir:
-        case Massage: return sweep(tool->hint.from, tool->hint.to);
-        case Dry: return dry(spa.Water_Drop);
+        case MassageLegs: return sweep(tool->hint.from, tool->hint.to);
+        case DryLegs: return dry(spa.Water_Drop);
         default: return sweep(tool->hint.to, tool->hint.to + Vec2{150, 0});
     }
 }
 
 Gesture feet_spa_route(Scene& scene) {
-    using enum LegSpa_Feet::Step;
+    using enum LegStage;
     const auto& spa = dynamic_cast<LegSpa_Feet&>(scene);
     if (spa.View_Particle) return press_next(LegSpa_FeetCoin);
     const LegSpa::Tool* tool = spa.in_hand();
@@ -50,11 +50,11 @@ Gesture feet_spa_route(Scene& scene) {
     switch (tool->step) {
         case WetCotton:
         case FillBowl:
-        case CoconutOil:
-        case RoseWater:
-        case Petals: return drag(tool->hint.to);
-        case Massage: return sweep(tool->hint.from, tool->hint.to);
-        case Dry: return dry(spa.Water_Drop);
+        case PourCoconutOil:
+        case PourRoseWater:
+        case PourPetals: return drag(tool->hint.to);
+        case MassageFeet: return sweep(tool->hint.from, tool->hint.to);
+        case DryFeet: return dry(spa.Water_Drop);
         default: return sweep(tool->hint.to, tool->hint.to + Vec2{327, 0});
     }
 }

@@ -547,10 +547,11 @@ void Hair_Spa::empty_spoon() {
     const auto drip = [this] { Spa_Cream_3->run(show(), move_to(0.9f, {504.171f, 420.594f}), hide()); };
     const auto fill = [this] { Popup_Bowl_Cream->opacity = 255; };
     Tool_Tip->position = FAR_ABOVE;
+    // Started first: its praise falls due in the frame in which the liquid's arrival shuts the gate.
+    ToolCompleteParticle(Popup_Bowl_Cream->position, 0.5f, 4, STARS);
     Spa_Cream_2->run(leap_to({574.984f, 604.413f}), change_image("spoon_use_1vemra.png"), sound(SQUELCH), drip,
                      delay(1), fill, move_to(1, {250.138f, 274.662f}), change_image(FLAT_SPOON), dismiss(SPOON),
                      delay(1), bring(LIQUID));
-    ToolCompleteParticle(Popup_Bowl_Cream->position, 0.5f, 4, STARS);
     unlock_after(7.2f);
 }
 

@@ -69,7 +69,7 @@ LegSpa::Pair LegSpa::add_controls() {
 
 // Picking up and letting go
 
-const LegSpa::Tool* LegSpa::tool_at(int step) const {
+const LegSpa::Tool* LegSpa::tool_at(LegStage step) const {
     const auto found = std::ranges::find(Tools, step, &Tool::step);
     return found == Tools.end() ? nullptr : &*found;
 }
@@ -120,7 +120,7 @@ void LegSpa::touch_ended(const Touch& touch) {
 
     if (tool->has(HUSH)) stop_rub();
     remind(*tool);
-    Step_No = tool->step - 1;
+    Step_No = preceding(tool->step);
     if (tool->held == Slider.Slider_Knob) {
         Slider.let_go();
         unlock_after(0.2f);
@@ -260,7 +260,7 @@ bool LegSpa::dry(std::span<Sprite* const> drops, double bar_step, Vec2 reward_at
 }
 
 void LegSpa::end_rubbing() {
-    ++Step_No;
+    Step_No = following(Step_No);
     Parts_Done = 0;
     stop_rub();
 }
@@ -277,7 +277,7 @@ int LegSpa::touched(const Tool& tool, const Pair& parts, int opacity) {
 }
 
 Action LegSpa::take_over(Vec2 at, float height) {
-    ++Step_No;
+    Step_No = following(Step_No);
     schedule_once(&LegSpa::PopupSound, 0.3f);
     return jump_to(0.5f, at, height);
 }
@@ -286,7 +286,7 @@ Action LegSpa::drip(float wait, float seconds) {
     return sequence(delay(wait), show(), start_loop("LF_Drop.mp3"), delay(seconds), hide(), stop_loop());
 }
 
-void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how, Action after_both) {
+void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how) {
     const int number = touched(tool, drops, 0);
     if (number == 0) return;
     Sprite* drop = drops[number];
@@ -299,13 +299,15 @@ void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, cons
 
     const auto await_the_other = [this, &tool] {
         offer_again(tool);
-        Step_No = tool.step - 1;
+        Step_No = preceding(tool.step);
         back_in_place_after(0.5f);
         unlock_after(0.7f);
     };
-    const auto start_afresh = [this] { Parts_Done = 0; };
-    drop->run(delay(0.6f), fade_to(1.5f, 255),
-              ++Parts_Done == 1 ? Action(await_the_other) : sequence(start_afresh, std::move(after_both)));
+    const auto end_step = [this, &tool] {
+        Parts_Done = 0;
+        finish(tool);
+    };
+    drop->run(delay(0.6f), fade_to(1.5f, 255), ++Parts_Done == 1 ? Action(await_the_other) : Action(end_step));
 }
 
 bool LegSpa::massage(Sprite* marker, double bar_step) {

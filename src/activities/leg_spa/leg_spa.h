@@ -2,16 +2,17 @@
 
 #include "activities/kit/massage_slider.h"
 #include "activities/kit/spa.h"
+#include "activities/leg_spa/leg_spa_stage.h"
 
 #include <span>
 
 namespace salon {
 
-// The machine behind both halves of level 3. Tools come one at a time, and `Step_No` says which is in
-// hand; one less means that it waits to be picked, one more that its work is done. Each scene lists its
-// tools in `Tools` and says what they do.
+// The machine behind both halves of level 3. Tools come one at a time; each scene lists its own in `Tools`
+// and says what they do.
 class LegSpa : public Spa {
 public:
+    using enum LegStage;
     using Pair = Numbered<Sprite*, 2>;  // left and right
 
     struct Hint {
@@ -27,7 +28,7 @@ public:
         CHIME = 8,  // is heard leaving
     };
     struct Tool {
-        int step;
+        LegStage step;  // while it is in hand
         Sprite* thumb;  // what the player picks
         Sprite* held;   // what then follows the finger: another sprite, the thumb itself, or nothing
         int traits;
@@ -40,7 +41,7 @@ public:
         bool has(Trait trait) const { return (traits & trait) != 0; }
     };
 
-    int Step_No = 1;
+    LegStage Step_No = PickWarmTowel;
     int Parts_Done = 0;  // of this step
     int Part_Index = 0;  // the part worked on last, by whichever tool
 
@@ -53,7 +54,7 @@ public:
     Numbered<Sprite*, 5> Slider_Marker{};
 
     // Each is null if there is none.
-    virtual const Tool* offered() const { return tool_at(Step_No + 1); }
+    virtual const Tool* offered() const { return tool_at(following(Step_No)); }
     const Tool* in_hand() const;
 
 protected:
@@ -82,7 +83,7 @@ protected:
     static constexpr Rubbing ON{+1, 250}, OFF{-1, 10};
     static constexpr RubClip CLOTH_CLIP{"towel_face_clean.mp3", 0.71f}, TOWEL_CLIP{"HS_towel_rub.mp3", 0.79f},
         SPONGE_CLIP{"sponge_work.mp3", 1.8f}, SHOWER_CLIP{"CR_Shower.mp3", 2.64f};
-    static constexpr Rub WARM_RUB{OFF, CLOTH_CLIP, {15, 45}, 2};
+    static constexpr Rub WARM_RUB{OFF, CLOTH_CLIP, {15, 45}, 2}, TOWEL_RUB{OFF, TOWEL_CLIP, {15, 45}, 2};
 
     LegSpa(std::string_view name, coin_panal*& bar);
 
@@ -96,9 +97,11 @@ protected:
     // All that lies over the scene. Answers the two spare probes.
     Pair add_controls();
 
-    const Tool* tool_at(int step) const;
+    const Tool* tool_at(LegStage step) const;
     virtual void picked(const Tool& tool) = 0;
     virtual void use(const Tool& tool) = 0;
+    // Its work is done: it leaves, and whatever follows comes.
+    virtual void finish(const Tool& tool) = 0;
     // Sends it back to where it is picked from.
     virtual void let_go(const Tool& tool);
 
@@ -125,7 +128,7 @@ protected:
     // The tool has reached its place and does the rest by itself. Answers its jump there.
     Action take_over(Vec2 at, float height = 110);
     Action drip(float wait, float seconds);
-    void squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how, Action after_both);
+    void squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how);
     // Answers whether the stroke counted.
     bool massage(Sprite* marker, double bar_step);
 

@@ -92,52 +92,52 @@ void LegSpa_Feet::list_tools() {
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step       thumb             held               traits              hint                           remind      aim
-        {WipeDirt,    Warm_Bowl,        Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}}},
-        {PourShampoo, Shampoo_Thumb,    Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {186, 564}},      IfNoneDone},
-        {Lather,      Brush_Thumb,      Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, &Shampoo_Spot},
-        {Rinse,       Shower_Thumb,     Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, &Bubbles},
-        {Dry,         Towel_Thumb,      Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}}},
-        {Scrape,      Remover_Thumb,    Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, &Crack},
-        {WetCotton,   Antiseptic_Thumb, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
-        {Dab,         Cotton,           Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, &Antiseptic_Spot, {}, 1.4f},
-        {FillBowl,    Water_Tub,        Water_Tub,         0,                  {{633,  76}, {367, 577}}},
-        {CoconutOil,  Coconut_Thumb,    Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
-        {RoseWater,   Rose_Water_Thumb, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
-        {Petals,      Rose_Petals,      Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
-        {Soak,        Massage_Cotton,   Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, &Antiseptic_Spot},
-        {AlmondOil,   Almond_Thumb,     Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
-        {Massage,     knob,             knob,              BAR | HUSH,         {{666, 421}, {666, 611}, -90}, Always,     {},               {}, 0.2f},
+        // step          thumb             held               traits              hint                           remind      aim
+        {WipeDirt,       Warm_Bowl,        Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}}},
+        {PourShampoo,    Shampoo_Thumb,    Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {186, 564}},      IfNoneDone},
+        {Lather,         Brush_Thumb,      Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, &Shampoo_Spot},
+        {RinseFeet,      Shower_Thumb,     Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, &Bubbles},
+        {DryFeet,        Towel_Thumb,      Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}}},
+        {FileCracks,     Remover_Thumb,    Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, &Crack},
+        {WetCotton,      Antiseptic_Thumb, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
+        {Dab,            Cotton,           Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, &Antiseptic_Spot, {}, 1.4f},
+        {FillBowl,       Water_Tub,        Water_Tub,         0,                  {{633,  76}, {367, 577}}},
+        {PourCoconutOil, Coconut_Thumb,    Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
+        {PourRoseWater,  Rose_Water_Thumb, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
+        {PourPetals,     Rose_Petals,      Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
+        {Soak,           Massage_Cotton,   Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, &Antiseptic_Spot},
+        {DropAlmondOil,  Almond_Thumb,     Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
+        {MassageFeet,    knob,             knob,              BAR | HUSH,         {{666, 421}, {666, 611}, -90}, Always,     {},               {}, 0.2f},
     };
     // clang-format on
 }
 
 // Coming and going
 
-void LegSpa_Feet::Feet_ToolCome(int step) {
+void LegSpa_Feet::Feet_ToolCome(LegStage step) {
     const Tool& tool = *tool_at(step);
     switch (step) {
         case FillBowl: place_probe(BOWL_ZONE, 1); break;
-        case CoconutOil: place_probe(BOWL_ZONE, 4); break;
-        case Petals: slide_to(Rose_Petals, Rose_Water_Thumb->position + LEFT); return announce(tool);
+        case PourCoconutOil: place_probe(BOWL_ZONE, 4); break;
+        case PourPetals: slide_to(Rose_Petals, Rose_Water_Thumb->position + LEFT); return announce(tool);
         case Soak:
             // Unseen, they count the cotton's strokes.
             for (Sprite* spot : Antiseptic_Spot) spot->visible = false;
             break;
-        case AlmondOil:
+        case DropAlmondOil:
             for (const int foot : {1, 2}) {
                 Oil_Target[foot]->position = OIL_TARGETS[foot];
                 Oil_Target[foot]->opacity = OPEN;
             }
             break;
-        case Massage: Part_Index = 1; return bring_slider(tool);
+        case MassageFeet: Part_Index = 1; return bring_slider(tool);
         default: break;
     }
     bring(tool);
 }
 
 void LegSpa_Feet::Feet_ToolOut(const Tool& tool) {
-    const auto next = [this] { Feet_ToolCome(Step_No + 1); };
+    const auto next = [this] { Feet_ToolCome(following(Step_No)); };
     switch (tool.step) {
         case WetCotton:
             ProgreebarComeGo(Way::Go, 0.5f);
@@ -148,8 +148,8 @@ void LegSpa_Feet::Feet_ToolOut(const Tool& tool) {
             for (Sprite* spot : Antiseptic_Spot) spot->after(0.5f, fade_to(1, 0));
             return send_away(tool, next, 0, LEFT);
         case Soak: return send_away(tool, [this] { whiteFlashEffect(View::Plain); });
-        case AlmondOil: return leave(Almond_Thumb, 2.5f, next);
-        case Massage: send_slider_away(0.2f); return after(0.2f, [this] { viewComplete_Particle(); });
+        case DropAlmondOil: return leave(Almond_Thumb, 2.5f, next);
+        case MassageFeet: send_slider_away(0.2f); return after(0.2f, [this] { viewComplete_Particle(); });
         default: return send_away(tool, next);
     }
 }
@@ -159,7 +159,7 @@ void LegSpa_Feet::whiteFlashEffect(View view) {
     Water_Tub->after(0.7f, hide());
     for (Sprite* part : {Soak_Bowl, Soak_Water}) part->after(0.7f, view == View::Soaking ? show() : hide());
     if (view == View::Plain) Final_Bowl->after(0.7f, hide());
-    after(1.6f, [this] { Feet_ToolCome(Step_No + 1); });
+    after(1.6f, [this] { Feet_ToolCome(following(Step_No)); });
 }
 
 void LegSpa_Feet::change_feet() {
@@ -176,7 +176,7 @@ void LegSpa_Feet::change_feet() {
     Slider.let_go();
     Slider.Slider_Hand->run(delay(0.2f), move_to(0.5f, HAND_STARTS + TO_SECOND_FOOT, Ease::BackOut), delay(0.2f),
                             [this] {
-                                Step_No = Massage - 1;
+                                Step_No = PickFootKnob;
                                 Touch_Lock = 0;
                             });
 }
@@ -207,36 +207,47 @@ void LegSpa_Feet::let_go(const Tool& tool) {
 
 void LegSpa_Feet::use(const Tool& tool) {
     static constexpr Squeeze SQUEEZE{{-90, -40}, {SHAMPOO, SHAMPOO}, 2.1f};
-    const auto finish = [this, &tool] { Feet_ToolOut(tool); };
-    const auto finish_if = [&](bool done) { done ? finish() : void(); };
     switch (tool.step) {
-        case WipeDirt: return finish_if(rub(Dirt, WARM_RUB));
-        case PourShampoo: return squeeze(tool, Shampoo_Spot, Shampoo_Particle, SQUEEZE, finish);
-        case Lather: return finish_if(lather());
-        case Rinse: return finish_if(rinse());
-        case Dry: place_probe(Touch_Point + Vec2{15, 45}, 2); return finish_if(dry(Water_Drop, 0.04, {351, 581}));
-        case Scrape: return finish_if(rub(Crack, {OFF, CLOTH_CLIP, {-25, 45}}));
+        case PourShampoo: return squeeze(tool, Shampoo_Spot, Shampoo_Particle, SQUEEZE);
         case WetCotton: return wet_cotton(tool);
-        case Dab: return finish_if(rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}, 1.5f}));
-        case Soak: return finish_if(soak());
-        case AlmondOil: return drop_oil(tool);
-        case Massage: return finish_if(sliderMethode());
+        case DropAlmondOil: return drop_oil(tool);
+        case FillBowl:
+        case PourCoconutOil:
+        case PourRoseWater:
+        case PourPetals: return arrive(tool);
         default:
-            if (tool.held->overlaps(Tool_Tip)) arrive(tool);
+            if (rub_with(tool)) finish(tool);
+    }
+}
+
+// Answers whether that move has finished the step.
+bool LegSpa_Feet::rub_with(const Tool& tool) {
+    switch (tool.step) {
+        case WipeDirt: return rub(Dirt, WARM_RUB);
+        case Lather: return lather();
+        case RinseFeet: return rinse();
+        case DryFeet:
+            place_probe(Touch_Point + TOWEL_RUB.tip, TOWEL_RUB.probe_scale);
+            return dry(Water_Drop, 0.04, {351, 581});
+        case FileCracks: return rub(Crack, {OFF, CLOTH_CLIP, {-25, 45}});
+        case Dab: return rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}, 1.5f});
+        case Soak: return soak();
+        default: return sliderMethode();
     }
 }
 
 // These tools only have to be brought to the probe, which waits where the bowl is.
 void LegSpa_Feet::arrive(const Tool& tool) {
+    if (!tool.held->overlaps(Tool_Tip)) return;
     switch (tool.step) {
         case FillBowl:
             Water_Tub->run(take_over(BOWL_ZONE, 25));
             return run(delay(0.6f), reward(BOWL_ZONE), [this] { whiteFlashEffect(View::Soaking); });
-        case CoconutOil:
+        case PourCoconutOil:
             return pour(tool, "P021_pour_milk.mp3",
                         {COCONUT, "BA_coconut_oil_use_1.png", "BA_coconut_oil_use_2.png", "BA_coconut_oil_use_3.png",
                          "BA_coconut_oil_use_4.png", COCONUT});
-        case RoseWater:
+        case PourRoseWater:
             return pour(tool, "liquid_pour_Short.mp3",
                         {ROSE_WATER, "BA_rose_water_1.png", "BA_rose_water_2.png", "BA_rose_water_3.png",
                          "BA_rose_water_3.png", ROSE_WATER});
@@ -298,7 +309,7 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
     Almond_Oil[foot]->after(0.6f, fade_to(1, 255));
 
     if (++Parts_Done == 1) {
-        Step_No = AlmondOil - 1;
+        Step_No = PickAlmondOil;
         unlock_after(2.5f);
     } else {
         Parts_Done = 0;
@@ -316,7 +327,7 @@ bool LegSpa_Feet::sliderMethode() {
     }
     if (Parts_Done < 2 * Slider_Marker.COUNT) return false;
     Progress_Bar->set_percent(100);
-    Step_No = Finished;
+    Step_No = FeetDone;
     return true;
 }
 

@@ -9,27 +9,6 @@ inline coin_panal* LegSpa_FeetCoin = nullptr;
 // Level 3, second half: the feet are washed, soaked in a bowl of petals, oiled and massaged one by one.
 class LegSpa_Feet : public LegSpa {
 public:
-    // `Step_No` while that tool is in hand.
-    enum Step : std::uint16_t {
-        WipeDirt = 2,
-        PourShampoo = 4,
-        Lather = 6,
-        Rinse = 8,
-        Dry = 10,
-        Scrape = 12,
-        WetCotton = 14,
-        Dab = 16,
-        FillBowl = 18,
-        CoconutOil = 20,
-        RoseWater = 22,
-        Petals = 24,
-        Soak = 26,
-        AlmondOil = 28,
-        Massage = 30,
-        ChangingFeet = 31,
-        Finished = 1000,
-    };
-
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_Feet>(); }
     LegSpa_Feet();
 
@@ -53,7 +32,7 @@ private:
     void build_treatments();
     void list_tools();
 
-    void Feet_ToolCome(int step);
+    void Feet_ToolCome(LegStage step);
     void Feet_ToolOut(const Tool& tool);
     void whiteFlashEffect(View view);
     void change_feet();
@@ -62,6 +41,8 @@ private:
     void picked(const Tool& tool) override;
     void let_go(const Tool& tool) override;
     void use(const Tool& tool) override;
+    void finish(const Tool& tool) override { Feet_ToolOut(tool); }
+    bool rub_with(const Tool& tool);
     void arrive(const Tool& tool);
     bool lather();
     bool rinse();

@@ -150,34 +150,34 @@ void LegSpa_View::list_tools() {
         {DipCream,       Cream_Brush,       Cream_Brush,          TRAY,               {{619,  32}, {698, 273}},      Always,     {},             Cream_Jar},
         {PaintCream,     Cream_Brush,       Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, &Cream_Layer,   Cream_Jar},
         {WipeCream,      Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, &Cream_Layer},
-        {Ingredients,    Tray_Bowl_Front,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
-        {Powder,         thumb[POWDER],     use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
-        {Aloe,           thumb[ALOE_SPOON], thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
-        {RoseWater,      thumb[ROSE_WATER], use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
+        {PickIngredient, Tray_Bowl_Front,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
+        {AddPowder,      thumb[POWDER],     use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
+        {AddAloe,        thumb[ALOE_SPOON], thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
+        {AddRoseWater,   thumb[ROSE_WATER], use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
         {Stir,           Mix_Spoon,         Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
         {PaintMask,      Mask_Brush,        Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, &Mask_Layer,    Mask_Bowl},
-        {Rinse,          Shower_Thumb,      Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, &Mask_Layer},
-        {Dry,            Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
+        {RinseLegs,      Shower_Thumb,      Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, &Mask_Layer},
+        {DryLegs,        Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
         {DipHairCream,   Hair_Cream_Brush,  Hair_Cream_Brush,     TRAY,               {{638,  18}, {694, 266}},      Always,     {},             Hair_Cream_Jar},
         {PaintHairCream, Hair_Cream_Brush,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, &Hair_Cream,    Hair_Cream_Jar},
-        {Scrape,         Scraper_Thumb,     Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
+        {ScrapeHair,     Scraper_Thumb,     Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
         {PourLotion,     Lotion_Thumb,      Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {301, 567}},      Never},
-        {Massage,        knob,              knob,                 BAR | HUSH,         {{666, 381}, {666, 531}, -90}, Always,     {},             {}, 0.2f},
+        {MassageLegs,    knob,              knob,                 BAR | HUSH,         {{666, 381}, {666, 531}, -90}, Always,     {},             {}, 0.2f},
     };
     // clang-format on
 }
 
 // Coming and going
 
-void LegSpa_View::ToolCome(int step) {
+void LegSpa_View::ToolCome(LegStage step) {
     const Tool& tool = *tool_at(step);
     switch (step) {
         case Foam: Sponge_Thumb->global_z = 1; break;
         case DipCream:
         case DipHairCream: place_probe(ON_THE_JAR, 1); break;
         case WipeCream:
-        case Dry: Towel_Use->set_z(4); break;
-        case Scrape:
+        case DryLegs: Towel_Use->set_z(4); break;
+        case ScrapeHair:
             for (const int leg : {1, 2}) Scraper_Target[leg]->position = SCRAPINGS[leg].zone;
             break;
         case Stir:
@@ -185,20 +185,20 @@ void LegSpa_View::ToolCome(int step) {
             Mix_Spoon->visible = true;
             slide_to(Mix_Spoon, SPOON_IN_BOWL);
             return announce(tool);
-        case Massage: return bring_slider(tool);
+        case MassageLegs: return bring_slider(tool);
         default: break;
     }
     bring(tool);
 }
 
 void LegSpa_View::ToolOut(const Tool& tool) {
-    const auto next = [this] { ToolCome(Step_No + 1); };
+    const auto next = [this] { ToolCome(following(Step_No)); };
     switch (tool.step) {
         case Foam: Sponge_Thumb->global_z = 0; return send_away(tool, next);
         case PaintCream: return send_away(tool, [this] { ClockMethod(); });
         case Stir: return Bowl_Popup->run(delay(0.3f), pop_to(0), next);
-        case Scrape: return send_away(tool, next, SCRAPING_TAKES);
-        case Massage: send_slider_away(0.5f); return schedule_once(&LegSpa_View::flashEffect, 1);
+        case ScrapeHair: return send_away(tool, next, SCRAPING_TAKES);
+        case MassageLegs: send_slider_away(0.5f); return schedule_once(&LegSpa_View::flashEffect, 1);
         default: return send_away(tool, next);
     }
 }
@@ -226,9 +226,9 @@ void LegSpa_View::flashEffect() {
 // Picking up and letting go
 
 const LegSpa::Tool* LegSpa_View::offered() const {
-    if (Step_No < Ingredients || Step_No > RoseWater) return LegSpa::offered();
-    if (Step_No != Ingredients) return nullptr;
-    for (const Step step : {Powder, Aloe, RoseWater})
+    if (Step_No < PickIngredient || Step_No > AddRoseWater) return LegSpa::offered();
+    if (Step_No != PickIngredient) return nullptr;
+    for (const LegStage step : {AddPowder, AddAloe, AddRoseWater})
         if (tool_at(step)->thumb->opacity == FREE) return tool_at(step);
     return nullptr;
 }
@@ -237,10 +237,10 @@ void LegSpa_View::picked(const Tool& tool) {
     switch (tool.step) {
         case DipCream:
         case DipHairCream: tool.held->rotation = 270; break;
-        case Ingredients: open_bowl_popup(); break;
-        case Powder: Part_Index = POWDER; break;
-        case Aloe: Part_Index = ALOE_SPOON; break;
-        case RoseWater: Part_Index = ROSE_WATER; break;
+        case PickIngredient: open_bowl_popup(); break;
+        case AddPowder: Part_Index = POWDER; break;
+        case AddAloe: Part_Index = ALOE_SPOON; break;
+        case AddRoseWater: Part_Index = ROSE_WATER; break;
         default: break;
     }
 }
@@ -248,7 +248,7 @@ void LegSpa_View::picked(const Tool& tool) {
 void LegSpa_View::let_go(const Tool& tool) {
     LegSpa::let_go(tool);
     if (tool.step == DipCream || tool.step == DipHairCream) tool.held->rotation = 0;
-    if (tool.step == Aloe || tool.step == RoseWater) Step_No = Ingredients;
+    if (tool.step == AddAloe || tool.step == AddRoseWater) Step_No = PickIngredient;
 }
 
 // Working
@@ -256,37 +256,47 @@ void LegSpa_View::let_go(const Tool& tool) {
 void LegSpa_View::use(const Tool& tool) {
     static constexpr Squeeze CLEANSER{{90, -40}, {"BA_leg_clenser_use_1.png", "BA_leg_clenser_use_2.png"}, 2.3f};
     static constexpr Squeeze LOTION{{85, -27}, {"BA_lotion_use_Thumb.png", "BA_lotion_use_Use.png"}, 2.3f};
-    const auto finish = [this, &tool] { ToolOut(tool); };
-    const auto finish_if = [&](bool done) { done ? finish() : void(); };
     switch (tool.step) {
-        case WipeDirt: return finish_if(rub(Dirt, WARM_RUB));
-        case PourCleanser: return squeeze(tool, Cleanser_Drop, Cleanser_Particle, CLEANSER, finish);
-        case Foam: return finish_if(foam());
-        case WipeFoam: return finish_if(rub(Cleanser_Foam, {OFF, TOWEL_CLIP, {15, 45}}));
-        case PaintCream: return finish_if(rub(Cream_Layer, {ON, BRUSH_CLIP, {25, 55}}));
-        case WipeCream: return finish_if(rub(Cream_Layer, {OFF, TOWEL_CLIP, {15, 45}}));
-        case Stir: return finish_if(stir());
-        case PaintMask: return finish_if(rub(Mask_Layer, {ON, BRUSH_CLIP, {35, 55}}));
-        case Rinse: return finish_if(rinse());
-        case Dry: return finish_if(dry(Water_Drop, 0.06666666667, IN_THE_BOWL));
-        case PaintHairCream: return finish_if(rub(Hair_Cream, {ON, BRUSH_CLIP, {40, 55}}));
-        case Scrape:
+        case PourCleanser: return squeeze(tool, Cleanser_Drop, Cleanser_Particle, CLEANSER);
+        case PourLotion: return squeeze(tool, Lotion_Drop, Lotion_Particle, LOTION);
+        case ScrapeHair:
             while (const int leg = touched(tool, Scraper_Target, FREE)) scrape(tool, leg);
             return;
-        case PourLotion: return squeeze(tool, Lotion_Drop, Lotion_Particle, LOTION, finish);
-        case Massage: return finish_if(sliderMethode());
+        case DipCream:
+        case DipHairCream:
+        case AddPowder:
+        case AddAloe:
+        case AddRoseWater: return arrive(tool);
         default:
-            if (tool.held->overlaps(Tool_Tip)) arrive(tool);
+            if (rub_with(tool)) finish(tool);
+    }
+}
+
+// Answers whether that move has finished the step.
+bool LegSpa_View::rub_with(const Tool& tool) {
+    switch (tool.step) {
+        case WipeDirt: return rub(Dirt, WARM_RUB);
+        case Foam: return foam();
+        case WipeFoam: return rub(Cleanser_Foam, TOWEL_RUB);
+        case PaintCream: return rub(Cream_Layer, {ON, BRUSH_CLIP, {25, 55}});
+        case WipeCream: return rub(Cream_Layer, TOWEL_RUB);
+        case Stir: return stir();
+        case PaintMask: return rub(Mask_Layer, {ON, BRUSH_CLIP, {35, 55}});
+        case RinseLegs: return rinse();
+        case DryLegs: return dry(Water_Drop, 0.06666666667, IN_THE_BOWL);
+        case PaintHairCream: return rub(Hair_Cream, {ON, BRUSH_CLIP, {40, 55}});
+        default: return sliderMethode();
     }
 }
 
 // These tools only have to be brought to the probe, which waits on the jar or the bowl.
 void LegSpa_View::arrive(const Tool& tool) {
+    if (!tool.held->overlaps(Tool_Tip)) return;
     switch (tool.step) {
         case DipCream: return dip(tool, {708, 301}, 0.1f);
         case DipHairCream: return dip(tool, {708, 271}, 0.7f);
-        case Powder: return add_powder(tool);
-        case Aloe: return add_aloe();
+        case AddPowder: return add_powder(tool);
+        case AddAloe: return add_aloe();
         default: return add_rose_water(tool);
     }
 }
@@ -328,11 +338,11 @@ void LegSpa_View::scrape(const Tool& scraper, int leg) {
     after(1.3f, [this] { Loop_Sound_Id = audio().play("maker_knife_cut 3.mp3"); });
 
     if (++Parts_Done == 1) {
-        Step_No = Scrape - 1;
+        Step_No = PickScraper;
         offer_again(scraper, SCRAPING_TAKES);
         unlock_after(SCRAPING_TAKES + 0.7f);
     } else {
-        Step_No = Scrape + 1;
+        Step_No = PickLotion;
         Parts_Done = 0;
         ToolOut(scraper);
     }
@@ -346,7 +356,7 @@ bool LegSpa_View::sliderMethode() {
         ON.rub(Lotion_Layer);
     }
     if (Parts_Done < Slider_Marker.COUNT) return false;
-    Step_No = Finished;
+    Step_No = LegsDone;
     Progress_Bar->set_percent(100);
     for (Sprite* drop : Lotion_Drop) drop->opacity = 0;
     Lotion_Layer->opacity = 255;
@@ -362,7 +372,7 @@ Action LegSpa_View::pour(const Tool& tool, Vec2 at, const char* clip, const std:
 }
 
 void LegSpa_View::offer_next(int done, int next, Vec2 hint_from) {
-    Step_No = Ingredients;
+    Step_No = PickIngredient;
     Ingredient_Thumb[done]->opacity = USED;
     Ingredient_Thumb[next]->opacity = FREE;
     toolEndParticle(IN_THE_BOWL);

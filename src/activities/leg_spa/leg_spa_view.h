@@ -10,31 +10,6 @@ inline coin_panal* LegSpa_ViewCoin = nullptr;
 // Level 3, first half: the legs are washed, masked, rid of their hair and massaged. A flash leads to the feet.
 class LegSpa_View : public LegSpa {
 public:
-    // `Step_No` while that tool is in hand. The three ingredients all wait at `Ingredients`.
-    enum Step : std::uint8_t {
-        WipeDirt = 2,
-        PourCleanser = 4,
-        Foam = 6,
-        WipeFoam = 8,
-        DipCream = 10,
-        PaintCream = 12,
-        WipeCream = 14,
-        Ingredients = 16,
-        Powder = 17,
-        Aloe = 19,
-        RoseWater = 21,
-        Stir = 23,
-        PaintMask = 25,
-        Rinse = 27,
-        Dry = 29,
-        DipHairCream = 31,
-        PaintHairCream = 33,
-        Scrape = 35,
-        PourLotion = 37,
-        Massage = 39,
-        Finished = 40,
-    };
-
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_View>(); }
     LegSpa_View();
 
@@ -66,7 +41,7 @@ private:
     void build_clock();
     void list_tools();
 
-    void ToolCome(int step);
+    void ToolCome(LegStage step);
     void ToolOut(const Tool& tool);
     void open_bowl_popup();
     void ClockMethod();
@@ -75,6 +50,8 @@ private:
     void picked(const Tool& tool) override;
     void let_go(const Tool& tool) override;
     void use(const Tool& tool) override;
+    void finish(const Tool& tool) override { ToolOut(tool); }
+    bool rub_with(const Tool& tool);
     void arrive(const Tool& tool);
     bool foam();
     bool rinse();
