@@ -39,7 +39,13 @@ Layer* Node::add_layer(Vec2 at, const Look& look) { return dressed(add<Layer>(lo
 Node* Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
-    const auto place = std::ranges::upper_bound(children_, z, {}, &Node::z_);
+    child->number_ = static_cast<int>(children_.size());
+    return insert_in_order(std::move(child));
+}
+
+Node* Node::insert_in_order(std::unique_ptr<Node> child) {
+    const auto rank = [](const std::unique_ptr<Node>& node) { return std::pair(node->z_, node->number_); };
+    const auto place = std::ranges::upper_bound(children_, rank(child), {}, rank);
     return children_.insert(place, std::move(child))->get();
 }
 
@@ -48,7 +54,8 @@ void Node::set_z(int z) {
     const auto place = std::ranges::find(parent_->children_, this, &std::unique_ptr<Node>::get);
     auto self = std::move(*place);
     parent_->children_.erase(place);
-    parent_->adopt(std::move(self), z);
+    z_ = z;
+    parent_->insert_in_order(std::move(self));
 }
 
 void Node::walk(const std::function<void(const Node&)>& visit) const {

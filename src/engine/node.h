@@ -72,7 +72,7 @@ public:
     Button* add_button(std::string_view image, Vec2 at, const Look& look = {});
     Particles* add_particles(std::string_view file, Vec2 at = {}, const Look& look = {});
     Layer* add_layer(Vec2 at = {}, const Look& look = {});
-    // The node goes on top of its new equals.
+    // Among its new equals, the order in which they were added still holds.
     void set_z(int z);
 
     const Node& root() const { return parent_ ? parent_->root() : *this; }
@@ -133,12 +133,14 @@ private:
     using Method = void (Node::*)();
 
     Node* adopt(std::unique_ptr<Node> child, int z);
+    Node* insert_in_order(std::unique_ptr<Node> child);
     void start(Action action);
     void set_timer(Method method, float seconds, bool repeating);
     void clear_timer(Method method);
 
     Node* parent_ = nullptr;
     int z_ = 0;
+    int number_ = 0;  // how many children its parent had before it
     int action_count_ = 0;
     double clock_ = 0;
     std::vector<std::unique_ptr<Node>> children_;

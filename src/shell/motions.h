@@ -23,6 +23,11 @@ Action pulse(Scale first, Scale second, float seconds_each = 0.5f);
 // and answers true.
 bool pass_gate(Node* gate, float seconds);
 
+// A clamp with some play: it only takes hold a whole point beyond either end.
+constexpr float keep_within(float value, float low, float high) {
+    return value <= low - 1 ? low : value >= high + 1 ? high : value;
+}
+
 // Stops it, makes it transparent and parks it.
 void park(Node* node);
 

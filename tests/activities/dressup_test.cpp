@@ -87,6 +87,15 @@ TEST_F(Dressup, ADressAndATopTakeEachOtherOff) {
     }
 }
 
+TEST_F(Dressup, ATapOnTheWaistOfTrousersIsNotTakenByTheShortsAboveThem) {
+    open(BOTTOM);
+    tap(view().Arrow_Down);
+    const Vec2 waist = view().Page_Node[BOTTOM][6]->position + Vec2{0, 105};
+    ASSERT_TRUE(view().Page_Node[BOTTOM][5]->contains(waist));
+    player.tap(waist);
+    EXPECT_EQ(view().Item_No, 6);
+}
+
 TEST_F(Dressup, TheArrowWaitsForTheFirstPage) {
     for (const double wait : {0.0, 0.3}) {
         open(HAIR, wait);

@@ -18,6 +18,15 @@ TEST_F(FaceSpa, TapsLandOnWhatIsDrawnUnderABanner) {
     expect_to_reach_next();
 }
 
+TEST_F(FaceSpa, HintsStartOnTheToolAndEndWhereItWorks) {
+    for (const int tool : {3, 4, 7, 10, 12, 13, 17, 20})
+        EXPECT_TRUE(view().Tool_Thumb[tool]->contains({507 + OFFSTAGE, 109})) << "tool " << tool;
+
+    ASSERT_TRUE(play_to(Stage::Pluck));
+    player.move({301, 653});
+    EXPECT_EQ(view().Pick_Count, 1);
+}
+
 TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
     const std::tuple<Stage, Vec2, int> rubs[] = {{Stage::WipeDust, {400, 550}, 245},
                                                  {Stage::WipeCleanser, {400, 550}, 244},

@@ -19,6 +19,16 @@ TEST_F(Boxes, OfNoAreaMeetOtherBoxesButHoldNoTouch) {
     EXPECT_FALSE(point->contains({120, 100}));
 }
 
+using Nodes = Stage;
+
+TEST_F(Nodes, KeepTheOrderInWhichTheyWereAddedWhenTheirZChanges) {
+    Node *first = scene->add<Node>(0), *second = scene->add<Node>(1), *third = scene->add<Node>(0);
+    first->set_z(1);
+    std::vector<const Node*> drawn;
+    scene->walk([&](const Node& node) { drawn.push_back(&node); });
+    EXPECT_EQ(drawn, (std::vector<const Node*>{scene, third, first, second}));
+}
+
 struct Listener : Layer {
     std::vector<std::string>& trace;
     std::string name;

@@ -32,7 +32,7 @@ Gesture face_spa_route(Scene& scene) {
         // Where there is a hint, these are where it ends.
         case Stage::Hairband: return drag({353, 827});
         case Stage::DipTowel: return drag({575, 205});
-        case Stage::LayStrip: return drag(spa.Nose_Strip->position);
+        case Stage::LayStrip: return drag({370, 493});
         case Stage::RosePowder:
         case Stage::Rose:
         case Stage::RoseWater: return drag({366, 438});

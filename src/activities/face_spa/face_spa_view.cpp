@@ -293,12 +293,8 @@ void FaceSpa_View::ToolCome() {
         case Come::NextTool:
             if (Tool_No < TOOLS.COUNT) bring_tool(++Tool_No);
             break;
-        case Come::FaceWash:
-        case Come::Cleanser:
-            arrive(Come_Phase == Come::FaceWash ? Face_Wash_Bottle : Cleanser_Bottle);
-            arrive(Tool_Thumb[Come_Phase == Come::FaceWash ? SPONGE : CLEANSER_SPONGE]);
-            OneWayHand(Hint::TapBottle);
-            break;
+        case Come::FaceWash: bring_bottle(Face_Wash_Bottle, SPONGE); break;
+        case Come::Cleanser: bring_bottle(Cleanser_Bottle, CLEANSER_SPONGE); break;
         case Come::RoseItem:
             if (Rose_Item_No < STICK) arrive(Rose_Thumb[++Rose_Item_No]);
             if (Rose_Item_No < STICK) after(1, hint(Hint::IntoBowl));
@@ -316,6 +312,12 @@ void FaceSpa_View::bring_tool(int tool) {
     if (tool == CUCUMBER) arrive(Tool_Thumb[OTHER_CUCUMBER]);
     if (tool == CREAM_BRUSH) arrive(Cream_Bowl);
     arrive(Tool_Thumb[tool]);
+}
+
+void FaceSpa_View::bring_bottle(Sprite* bottle, int sponge) {
+    arrive(bottle);
+    arrive(Tool_Thumb[sponge]);
+    OneWayHand(Hint::TapBottle);
 }
 
 void FaceSpa_View::OneWayHand(Hint kind) {
@@ -375,19 +377,12 @@ void FaceSpa_View::touch_began(const Touch& touch) {
             for (int n = 1; n <= TOOLS.COUNT && Step_No == Stage::PickTool; ++n) pick_tool(n);
             break;
         case Stage::PickWetTowel: pick_wet_towel(); break;
-        case Stage::PourFaceWash:
-            if (!take(Face_Wash_Bottle, Stage::PickTool)) break;
-            pour_on_sponge(Face_Wash_Bottle, SPONGE, delay(0), 0.6f);
-            after(2.4f, hint(Hint::SpongeToFace));
-            break;
+        case Stage::PourFaceWash: pour_face_wash(); break;
         case Stage::TapStrip:
             if (take(Nose_Strip, Stage::PeelStrip)) Clock();
             break;
         case Stage::PeelStrip: peel_strip(); break;
-        case Stage::PourCleanser:
-            if (take(Cleanser_Bottle, Stage::PickTool))
-                pour_on_sponge(Cleanser_Bottle, CLEANSER_SPONGE, squash(), 0.5f);
-            break;
+        case Stage::PourCleanser: pour_cleanser(); break;
         case Stage::PickScrubHand:
             if (take(Tool_Use[SCRUB], Stage::Scrub)) Progress_Panel->visible = true;
             break;
@@ -432,6 +427,16 @@ void FaceSpa_View::pick_wet_towel() {
     if (!take(Tool_Use[DUST_TOWEL], Stage::WipeDust)) return;
     Tool_Use[DUST_TOWEL]->set_image(TOWEL);
     Progress_Panel->visible = true;
+}
+
+void FaceSpa_View::pour_face_wash() {
+    if (!take(Face_Wash_Bottle, Stage::PickTool)) return;
+    pour_on_sponge(Face_Wash_Bottle, SPONGE, delay(0), 0.6f);
+    after(2.4f, hint(Hint::SpongeToFace));
+}
+
+void FaceSpa_View::pour_cleanser() {
+    if (take(Cleanser_Bottle, Stage::PickTool)) pour_on_sponge(Cleanser_Bottle, CLEANSER_SPONGE, squash(), 0.5f);
 }
 
 void FaceSpa_View::pour_on_sponge(Sprite* bottle, int sponge, Action wind_up, float drop_interval) {
@@ -586,19 +591,16 @@ void FaceSpa_View::lather() {
 void FaceSpa_View::rinse() {
     Sprite* shower = carry(Vec2{60, 100});
     shower->position += {-50, 100};
-    bool sprayed = false;
     for (Sprite* bubble : Bubble) {
         if (!Tool_Tip->overlaps(bubble) || Progress_Bar->percent() >= FULL) continue;
-        sprayed = true;
+        play_rub({"shower.mp3", 3.08f});
+        for (Sprite* drop : Water_Drop) drop->after(2, fade_to(0, 255));
+        Shower_Particle->visible = true;
         RINSE_OFF.rub(bubble);
         Progress_Bar->advance(0.026986666666666666);
     }
-    if (!sprayed) return;
-    play_rub({"shower.mp3", 3.08f});
-    for (Sprite* drop : Water_Drop)
-        if (drop->opacity == 0) drop->after(2, fade_to(0, 255));
-    Shower_Particle->visible = Progress_Bar->percent() < FULL;
     if (Progress_Bar->percent() < FULL) return;
+    Shower_Particle->visible = false;
     for (Sprite* bubble : Bubble) RINSE_OFF.finish(bubble);
     finish_rubbing({411, 522}, "ToolEndParticle_1.plist");
     put_away(shower, Tool_Thumb[SHOWER]);
@@ -809,13 +811,13 @@ void FaceSpa_View::add_rose_water() {
 }
 
 void FaceSpa_View::stir() {
-    constexpr Rect INSIDE_THE_BOWL{{314, 476}, {509, 493}};
+    const Vec2 inside_the_bowl{keep_within(Touch_Point.x, 314, 509), keep_within(Touch_Point.y, 476, 493)};
     Sprite* stick = Rose_Use[STICK];
     Tool_Tip->position = Touch_Point + Vec2{0, -40};
     const bool stirring = Tool_Tip->overlaps(Bowl_Stir);
     // Once the stick has been in the paste, it can't be dragged out of the bowl.
     if (stirring) Tool_Tip->opacity = USED;
-    stick->position = Tool_Tip->opacity == USED ? INSIDE_THE_BOWL.nearest(Touch_Point) : Touch_Point;
+    stick->position = Tool_Tip->opacity == USED ? inside_the_bowl : Touch_Point;
     if (!stirring) return;
 
     play_rub({"morv_mix.mp3", 0.73f});

@@ -117,6 +117,7 @@ private:
     void bring_next(Come what, float wait);
     void ToolCome();
     void bring_tool(int tool);
+    void bring_bottle(Sprite* bottle, int sponge);
     void OneWayHand(Hint kind);
     Action hint(Hint kind);
     void Clock();
@@ -128,6 +129,8 @@ private:
     bool take(const Node* item, Stage next);
     void pick_tool(int tool);
     void pick_wet_towel();
+    void pour_face_wash();
+    void pour_cleanser();
     void pour_on_sponge(Sprite* bottle, int sponge, Action wind_up, float drop_interval);
     void peel_strip();
     void open_rose_bowl();

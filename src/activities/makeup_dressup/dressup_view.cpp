@@ -255,8 +255,9 @@ void Dressup_View::turn_to_page(int page) {
 
 // Dressing her
 
+// Last to first, because the empty foot of a short skirt's picture lies under the waist of the next item.
 void Dressup_View::tap_item(Vec2 point) {
-    for (int item = 1; item <= ITEM_COUNT; ++item) {
+    for (int item = ITEM_COUNT; item >= 1; --item) {
         const Sprite* node = Page_Node[Category_No][item];
         if (!node->visible || !node->contains(point)) continue;
         Item_No = item;

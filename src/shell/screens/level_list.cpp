@@ -41,7 +41,7 @@ void LevelScreen_New::OnButtonClick() {
 void LevelScreen_New::color_testScroll() {
     constexpr float TOP = 413, BOTTOM = 91;
     const auto y = static_cast<float>(TOP - 5.2 * Level_Scroll->percent_down());
-    Scroll_Thumb->position.y = y <= BOTTOM - 1 ? BOTTOM : y >= TOP + 1 ? TOP : y;
+    Scroll_Thumb->position.y = keep_within(y, BOTTOM, TOP);
 }
 
 }  // namespace salon
