@@ -1,4 +1,5 @@
 #include "activities/level_test.h"
+#include "routes/routes.h"
 #include "shell/dispatch.h"
 #include "shell/state.h"
 
@@ -30,8 +31,10 @@ public:
     Monkey(int level, std::uint32_t seed) : player_({.seed = seed}), dice_(seed) {
         if (roll(2) == 0) player_.answer("bannerHeight", "100");
         if (roll(2) == 0) player_.reward(Reward::Loaded);
+        nail_style_wanted = seed % 2 == 0 ? static_cast<int>(1 + seed / 2 % 15) : 0;
         player_.open(level);
     }
+    ~Monkey() { nail_style_wanted = 0; }
 
     // Stops at a random point of the level, so that later mischief can't undo what went wrong before it.
     void run_wild() {

@@ -229,6 +229,7 @@ void FreeStyle_Nailview::touch_ended(const Touch& touch) {
     }
     Touch_Held = Brush_Held = Moving_Placed = false;
     Drop_Probe->position = PARKED;
+    log_debug(format("Nail_Thumb_Point[%d]=Vec2(POSX*%.2f,POSY*%.2f);", Point_Log_No++, Touch_Point.x, Touch_Point.y));
 }
 
 void FreeStyle_Nailview::tap_thumbs(Vec2 panel_point) {
@@ -241,6 +242,7 @@ void FreeStyle_Nailview::tap_thumbs(Vec2 panel_point) {
 void FreeStyle_Nailview::choose(int item) {
     click();
     Hand_FreeStyle_Nailview_View->HideHand();
+    log_debug(format("No %d", item));
     if (Category_No != SHAPE) std::ranges::for_each(Item_Thumb, calm);
     if (locked(item)) return Popup->open();
     finish_return();
@@ -369,12 +371,15 @@ void FreeStyle_Nailview::Particle1(Vec2 at, float scale, float wait, std::string
 
 void FreeStyle_Nailview::MagicalSound() const {
     if (MagicalSound_Count >= 10) MagicalSound_Count = 0;
-    if (pass_gate(Background, 1.6f)) audio().play(format("magical_sound_%d.mp3", ++MagicalSound_Count));
+    if (!pass_gate(Background, 1.6f)) return;
+    audio().play(format("magical_sound_%d.mp3", ++MagicalSound_Count));
+    log_debug(format("Magical_Sound-->%d", MagicalSound_Count));
 }
 
 void FreeStyle_Nailview::Appriciation() {
     if (AppriciationSound_Count >= 9) AppriciationSound_Count = 0;
     audio().play(format("Appriciation_Sound_%d.mp3", ++AppriciationSound_Count));
+    log_debug(format("AppriciationSound_Count-->%d", AppriciationSound_Count));
 }
 
 void FreeStyle_Nailview::TextFinal() {
@@ -387,6 +392,7 @@ void FreeStyle_Nailview::click_photo() {
     capture_nail(picture);
     path1 = writable_path() + "Zaffo1.png";
     const bool saved = picture.save_png(path1);
+    log_debug("Path1===  " + path1);
     // Every design has the same file name, and the last one must not be found in its place.
     assets().forget_images();
     after(1, [this, saved] {

@@ -31,6 +31,7 @@ public:
     bool Between_Steps = false;  // from Done until the next category opens
     bool Design_Done = false;
     int Paint_Sound_Id = 0;
+    int Point_Log_No = 1;
     Vec2 Drag_Home{};
 
     Sprite* Background{};  // neither the magic clip nor the paint clip starts while it is busy

@@ -37,6 +37,7 @@ N_FullhandView::N_FullhandView() : Scene("N_FullhandView") {
     bar->MoreGame_Btn->position = {540, 965};
     bar->Next_Btn->position = {650, 965};
     viewScale(this);
+    log_debug("Now i am ready");
 
     build_hand();
     Done_Btn = add_sprite("NA_Done.png", DONE_BY_THE_WRIST + Vec2{500, 0});
@@ -80,6 +81,10 @@ void N_FullhandView::touch_began(const Touch& touch) {
     if (takes_last_tap(Return_Btn, touch.point)) Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
     if (Touch_Lock == 0) pick_nail(touch.point);
     if (Options_Open) choose_option(touch.point);
+}
+
+void N_FullhandView::touch_ended(const Touch& touch) {
+    log_debug(format("Vec2(POSX*%.2f,POSY*%.2f);", touch.point.x, touch.point.y));
 }
 
 void N_FullhandView::pick_nail(Vec2 point) {
@@ -132,6 +137,7 @@ void N_FullhandView::open_designer() {
 
 void N_FullhandView::nailpassMethode() {
     if (!PhotoViewManage || NailSelected < 1 || !wear_picture()) return;
+    log_debug("Set Pic");
     Done_Btn->position = DONE_BY_THE_WRIST;
     ring_the_other_nails();
     unschedule(&N_FullhandView::nailpassMethode);

@@ -30,6 +30,7 @@ private:
     void build_decorations();
 
     void touch_began(const Touch& touch) override;
+    void touch_ended(const Touch& touch) override;
     void pick_nail(Vec2 point);
     void open_options(int nail);
     void choose_option(Vec2 point);

@@ -1,5 +1,6 @@
 #include "activities/nail_art/match_style.h"
 
+#include "activities/kit/random_burst.h"
 #include "activities/nail_art/decoration.h"
 #include "shell/salon_app.h"
 
@@ -160,12 +161,7 @@ void NailMatchStyleView::Exit_Progress_Bar() {
     Progress_Panel->run(with_swish(move_to(1, PANEL_WAITS, Ease::BackOut)), [this] { Progress_Bar->set_percent(0); });
 }
 
-void NailMatchStyleView::randompart(Vec2 at) {
-    constexpr Numbered<const char*, 9> BURSTS{{"p_done.plist", "addtime.plist", "activitySelection.plist",
-                                               "bag_particles.plist", "bowl_particles.plist", "trovimesk.plist",
-                                               "newParticles_1.plist", "newParticles_4.plist", "shoes_particle.plist"}};
-    Hand_NailMatchStyleView->Particle(at, 1.5f, 0, BURSTS[random_int(1, BURSTS.COUNT)]);
-}
+void NailMatchStyleView::randompart(Vec2 at) { Hand_NailMatchStyleView->Particle(at, 1.5f, 0, random_burst()); }
 
 // Touches
 
@@ -204,7 +200,8 @@ void NailMatchStyleView::touch_moved(const Touch& touch) {
 }
 
 // Letting go too soon. Nothing that was done is undone.
-void NailMatchStyleView::touch_ended(const Touch&) {
+void NailMatchStyleView::touch_ended(const Touch& touch) {
+    log_debug(format("(Vec2(POSX*%.2f,POSY*%.2f));", touch.point.x, touch.point.y));
     if (!Tool_Held) return;
     Tool_Held = false;
     Hand_NailMatchStyleView->HideHand();
@@ -245,6 +242,7 @@ void NailMatchStyleView::Tool2_Action() {
     play_rub({"cotton.mp3", 0.81f});
     FILE_OFF.rub(Shape_Nail);
     Progress_Bar->advance(0.42);
+    log_debug(format("temp_cnt %d", 255 - Shape_Nail->opacity));
     File_Dust->visible = !FILE_OFF.done(Shape_Nail);
     if (!FILE_OFF.done(Shape_Nail)) return;
     FILE_OFF.finish(Shape_Nail);
