@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <fstream>
 
 namespace {
@@ -51,8 +52,14 @@ struct Samples : std::vector<double> {
 
 struct Figures {
     std::string scene;
-    Samples drawing{}, rubbing{}, whole{}, full_picture{};
+    Samples drawing{}, rubbing{}, full_picture{};
     long quiet_allocations = 0;
+    double first_frame = 0;  // the slowest, with the building of the scene
+};
+
+struct Playthrough {
+    std::string name;
+    Samples frames{};
 };
 
 void draw() {
@@ -79,7 +86,7 @@ public:
     void first_frame() { draw(); }
     void play_menus();
     void play(int level);
-    void print_scenes();
+    void print_figures();
     template <class View>
     void paint(int level, bool (*brush_in_hand)(const View&));
     void change_levels();
@@ -94,8 +101,8 @@ private:
     SdlSpeaker speaker_;
     Player player_{{.speaker = &speaker_}};
     Finger finger_{player_};
-    std::vector<Figures> scenes_;
-    Samples openings_;
+    std::deque<Figures> scenes_;
+    std::vector<Playthrough> playthroughs_;
     std::shared_ptr<Image> full_picture_ = Image::of({768, 1024, std::vector(768UL * 1024, Colour{90, 60, 80, 128})});
 };
 
@@ -106,14 +113,18 @@ Figures& Bench::figures() {
 
 void Bench::frame(const Gesture& gesture) {
     player_.clear_events();
-    const Scene* before = director().scene();
+    const Figures* before = &figures();
     const double logic = milliseconds([&] { finger_.make(gesture); });
     const double drawing = milliseconds(draw);
     Figures& now = figures();
+    playthroughs_.back().frames.push_back(logic + drawing);
+    if (&now != before) {
+        now.first_frame = std::max(now.first_frame, logic + drawing);
+        return;
+    }
     now.drawing.push_back(drawing);
-    now.whole.push_back(logic + drawing);
-    if (gesture.kind == Gesture::Kind::Drag && director().scene() == before) now.rubbing.push_back(logic);
-    if (now.whole.size() % 20 == 1) now.full_picture.push_back(time_full_picture());
+    if (gesture.kind == Gesture::Kind::Drag) now.rubbing.push_back(logic);
+    if (now.drawing.size() % 20 == 1) now.full_picture.push_back(time_full_picture());
 }
 
 double Bench::time_full_picture() {
@@ -147,19 +158,21 @@ long Bench::count_quiet_allocations() {
 
 void Bench::play(int level) {
     reset_nail_studio();
-    openings_.push_back(milliseconds([&] {
+    playthroughs_.push_back({format("level %d%s", level, nail_style_wanted > 0 ? ", a style" : "")});
+    const double opening = milliseconds([&] {
         player_.open(level);
         draw();
-    }));
+    });
+    figures().first_frame = std::max(figures().first_frame, opening);
     play_until("LoadingScreen_Complete");
 }
 
 // Both popups are looked at on the way.
 void Bench::play_menus() {
+    playthroughs_.push_back({"menus and popups"});
     play_until("FaceSpa_View");
     for (const char* button : {"NA_Level.png", "new_game_button.png"}) {
         player_.tap(on_canvas(player_.sprite(button)));
-        player_.wait(0.5);
         for (int frames = 0; frames < 200; ++frames) frame(rest());
         play_until("FaceSpa_View");
     }
@@ -171,7 +184,7 @@ void Bench::play_menus() {
 void Bench::play_until(std::string_view scene) {
     while (director().scene()->name() != scene) {
         frame(next_gesture());
-        const std::size_t frames = figures().whole.size();
+        const std::size_t frames = figures().drawing.size();
         // The loading screens never settle.
         if (frames % 3000 == 100 && !figures().scene.starts_with("Acc") && !figures().scene.starts_with("Loading")) {
             const long counted = count_quiet_allocations();
@@ -180,25 +193,26 @@ void Bench::play_until(std::string_view scene) {
     }
 }
 
-void Bench::print_scenes() {
-    std::printf("%-24s %7s | %-22s | %-24s | %-13s | %s\n", "", "", "drawing, median", "logic while rubbing, ms",
-                "within 16.7", "allocations");
-    std::printf("%-24s %7s | %-22s | %-24s | %-13s | %s\n", "scene", "frames", "ms; x picture (<= 4)",
-                "median (0.1); 99th (1)", "ms (99.9 %)", "when quiet (0)");
-    Samples all;
-    for (auto& [scene, drawing, rubbing, whole, full_picture, quiet_allocations] : scenes_) {
-        if (whole.size() < 20) continue;
+void Bench::print_figures() {
+    std::puts(
+        "                         drawing, median        logic while rubbing, ms     allocations    first frame\n"
+        "scene                    ms   x picture (4)     median (0.1)   99th (1)     if quiet (0)   ms (100)");
+    for (auto& [scene, drawing, rubbing, full_picture, quiet_allocations, first_frame] : scenes_) {
+        if (drawing.empty()) continue;
         const double ratio = drawing.median() / full_picture.median();
-        const auto slow = std::ranges::count_if(whole, [](double ms) { return ms > 16.7; });
-        const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(whole.size());
-        std::printf("%-24s %7zu | %7.2f %7.2f   %s | %8.3f %8.3f   %s | %7.2f  %s | %5ld %s\n", scene.c_str(),
-                    whole.size(), drawing.median(), ratio, verdict(ratio <= 4), rubbing.median(),
-                    rubbing.percentile(99), verdict(rubbing.median() <= 0.1 && rubbing.percentile(99) <= 1), in_time,
-                    verdict(in_time >= 99.9), quiet_allocations, verdict(quiet_allocations == 0));
+        std::printf("%-22s %5.2f %8.2f %s %14.3f %10.3f %s %6ld %s %9.0f %s\n", scene.c_str(), drawing.median(), ratio,
+                    verdict(ratio <= 4), rubbing.median(), rubbing.percentile(99),
+                    verdict(rubbing.median() <= 0.1 && rubbing.percentile(99) <= 1), quiet_allocations,
+                    verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 100));
     }
-    std::printf("\nfrom choosing a level to its first frame (100 ms):");
-    for (const double opening : openings_) std::printf(" %.0f", opening);
-    std::printf(" %s\n", verdict(openings_.percentile(100) <= 100));
+    std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %), scene changes included");
+    for (const auto& [name, frames] : playthroughs_) {
+        const auto slow = std::ranges::count_if(frames, [](double ms) { return ms > 16.7; });
+        const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(frames.size());
+        std::printf("%-22s %6zu %10ld %13.2f %s\n", name.c_str(), frames.size(), slow, in_time,
+                    verdict(in_time >= 99.9));
+    }
+    std::puts("");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -278,7 +292,7 @@ int main(int argc, char** argv) {
         nail_style_wanted = 1;
         bench.play(7);
     }
-    bench.print_scenes();
+    bench.print_figures();
     std::printf("from process start to the first frame (500 ms): %.0f %s\n", start_up, verdict(start_up <= 500));
     if (argc > 1) return 0;
 

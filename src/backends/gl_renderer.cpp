@@ -128,8 +128,9 @@ struct GlRenderer::GlTexture : Texture {
         return std::exchange(last_frame, frame) != frame && std::exchange(last_shrink, shrink) == shrink;
     }
 
+    // Specks such as confetti aren't worth the stall.
     void smooth_if_small(float shrink) {
-        if (mipmapped || shrink > 0.2f) return;
+        if (mipmapped || shrink > 0.2f || area.size().length() < 100) return;
         mipmapped = true;
         glBindTexture(GL_TEXTURE_2D, name);
         glGenerateMipmap(GL_TEXTURE_2D);
