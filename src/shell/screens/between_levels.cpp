@@ -36,6 +36,7 @@ void LoadingScreen_Complete::progress_done() {
     }
     if (Progress_Bar->percent() < 100) {
         Progress_Bar->advance(1);
+        Loading_Text->visible = true;
         Percent_Label->set_text(format("%3.0f%%", Progress_Bar->percent()));
     } else {
         unschedule(&LoadingScreen_Complete::progress_done);

@@ -16,6 +16,7 @@ Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() : LevelChooser("Exit_PopUp_Ad_View", "l
     Quillomar::hideBannerAds();
     Quillomar::hideIconAd();
 
+    Black_Screen->on_press = touchEvent;
     Yes_Btn->on_press = [this] { Yes_touchEvent(); };
     No_Btn->on_press = [this] { No_touchEvent(); };
     MoreGame_Btn->on_press = More_touchEvent;

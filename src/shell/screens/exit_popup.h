@@ -15,6 +15,8 @@ private:
     void Yes_touchEvent();
     void No_touchEvent();
     static void More_touchEvent();
+    // The backdrop takes every touch that misses the panel, and does nothing with it.
+    static void touchEvent() {}
 
     Button* Black_Screen = add_button("black_screen.png", CENTRE);
     Button* Exit_Panel = add_button("new_exit_pop.png", {384, 464});

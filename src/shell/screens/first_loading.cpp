@@ -37,6 +37,9 @@ void Acc_LodingScreen::advance() {
 }
 
 void Acc_LodingScreen::finish() {
+    unschedule(&Acc_LodingScreen::advance);
+    unschedule(&Acc_LodingScreen::check_for_ad);
+    Percent_Label->run(scale_to(0.5f, 0));
     Percent_Label->visible = false;
     AdSponsor::AppOpenMethod();
     if (store().get_bool(LAUNCHED_BEFORE)) RateUsManage = true;

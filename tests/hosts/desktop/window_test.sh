@@ -26,6 +26,8 @@ refuses() {
 }
 
 refuses display env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
+# With neither driver to be found, there is a display but no GL on it.
+refuses OpenGL timeout 60 env SDL_OPENGL_ES_DRIVER=1 SDL_VIDEO_GL_DRIVER=/none.so SDL_VIDEO_EGL_DRIVER=/none.so "$game"
 mkdir "$home/bin" && cp "$game" "$home/bin/salon"
 refuses assets "$home/bin/salon"
 
