@@ -101,9 +101,9 @@ TEST_F(HairSpa, TheMixerStaysInTheBowl) {
 }
 
 TEST_F(HairSpa, TouchesStayLockedUntilTheNextToolHasArrived) {
-    const std::pair<Stage, double> waits[] = {{Stage::PickShampooHand, 7.2}, {Stage::PickFirstShower, 3.2},
-                                              {Stage::PickLiquid, 5.2},      {Stage::PickBrush, 5.7},
-                                              {Stage::PickCreamHand, 4.7},   {Stage::TapSteamer, 7.7}};
+    const std::pair<Stage, double> waits[] = {
+        {Stage::PickShampooHand, 7.2}, {Stage::PickFirstShower, 3.2}, {Stage::PickLiquid, 5.2}, {Stage::PickMixer, 7.2},
+        {Stage::PickBrush, 5.7},       {Stage::PickCreamHand, 4.7},   {Stage::TapSteamer, 7.7}};
     for (const auto& [stage, seconds] : waits) {
         ASSERT_TRUE(play_to(stage));
         EXPECT_NEAR(seconds_until_unlocked(), seconds, 0.04) << "stage " << static_cast<int>(stage);
@@ -123,6 +123,16 @@ TEST_F(HairSpa, HoldingTheLiquidForLongDoesNotFreeTheMixerEarly) {
     player.wait(3);
     ASSERT_TRUE(play_to(Stage::PickMixer));
     EXPECT_NEAR(seconds_until_unlocked(), 7.2, 0.04);
+}
+
+TEST_F(HairSpa, ASecondFingerDrivesTheHeldToolAndLiftingItLetsGo) {
+    ASSERT_TRUE(play_to(Stage::RinseShampoo));
+    player.down({700, 500}, 1);
+    player.move({300, 300}, 1);
+    EXPECT_EQ(view().Shower_Tool_1->position, (Vec2{300, 300}));
+    player.up({300, 300}, 1);
+    EXPECT_EQ(view().Step_No, Stage::PickFirstShower);
+    EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
 }
 
 TEST_F(HairSpa, ANewTouchTakesOverFromACancelledOne) {
