@@ -251,6 +251,31 @@ TEST_F(NailArt, NextDuringTheCutStopsTheSnipping) {
     EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
 }
 
+TEST_F(NailArt, ACutterLetGoShortOfTheNailGoesHomeAndCutsWhenBroughtBack) {
+    nail_style_wanted = 1;
+    ASSERT_TRUE(play_to_scene<Match>());
+    player.wait(1);
+    const Sprite* button = match().Tray_Btn[Match::CUTTER];
+    player.down(on_canvas(button));
+    player.move({600, 300});
+    player.clear_events();
+    player.up({600, 300});
+    player.wait(0.6);
+    EXPECT_EQ(times_played("Panel Entry.mp3"), 1);
+    EXPECT_FALSE(match().Held_Tool[Match::CUTTER]->visible);
+    EXPECT_TRUE(match().Tray_Icon[Match::CUTTER]->visible);
+    EXPECT_EQ(match().Cut_Nail->opacity, FREE);
+
+    // Where the hint ends, the cutter starts its scripted cut, and letting go then changes nothing.
+    player.down(on_canvas(button));
+    player.move({374, 739});
+    EXPECT_EQ(button->tag, SPENT);
+    player.up({374, 739});
+    EXPECT_EQ(times_played("Panel Entry.mp3"), 1);
+    ASSERT_TRUE(play_and_lift([&] { return !match().Cut_Nail->visible; }));
+    EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+}
+
 TEST_F(NailArt, AFileLetGoAndPickedAtOnceStaysInHandAndKeepsItsCount) {
     nail_style_wanted = 1;
     ASSERT_TRUE(play_and_lift([&] { return player.scene<Match>() && match().Shape_Nail->opacity == 155; }));

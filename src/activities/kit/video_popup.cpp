@@ -29,9 +29,15 @@ VideoPopup::VideoPopup(Node* scene, int z, QuillomARRewardListener* listener, En
     if (entrance != Entrance::Hopping) Popup_Dim = Popup_Layer->add_button("vdl_Back_pop.png", CENTRE);
     Popup_Layer->add_sprite("vdl_POp_AD.png", CENTRE);
     Watch_Btn = Popup_Layer->add_button("vdl_Video_Button.png", {384, 310});
+    Watch_Btn->tag = WATCH_TAG;
     Close_Btn = Popup_Layer->add_button("vdl_Close_pop.png", {625, 730});
-    for (Button* button : {Watch_Btn, Close_Btn})
-        button->on_press = [this, button] { answer(button == Watch_Btn, "tapbutton_Brinx.mp3"); };
+    Close_Btn->tag = CLOSE_TAG;
+    for (Button* button : {Watch_Btn, Close_Btn}) button->on_press = [this, button] { video_touchEvent(button); };
+}
+
+void VideoPopup::video_touchEvent(const Button* sender) {
+    Pressed_Tag = sender->tag;
+    if (Pressed_Tag == WATCH_TAG || Pressed_Tag == CLOSE_TAG) answer(Pressed_Tag == WATCH_TAG, "tapbutton_Brinx.mp3");
 }
 
 // Whatever is left of the last opening or closing is stopped, or a quick finger could leave the backdrop

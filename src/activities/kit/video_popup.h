@@ -37,6 +37,11 @@ public:
 
     void open() const;
 
+    // The panel's buttons are tagged, and report here when pressed.
+    static constexpr int WATCH_TAG = 4444, CLOSE_TAG = 5555;
+    int Pressed_Tag = 0;
+    void video_touchEvent(const Button* sender);
+
 private:
     void answer(bool watch, const char* click) const;
     void close(bool watch) const;

@@ -87,7 +87,7 @@ FreeStyle_Nailview::FreeStyle_Nailview(std::function<void()> on_lost)
 
     touches = Touches::Swallowed;
     Panal_Enter(0);
-    open_category(SHAPE);
+    Show_Nail_Shape_Select();
 }
 
 void FreeStyle_Nailview::build_nail() {
@@ -130,8 +130,8 @@ void FreeStyle_Nailview::Panal_Enter(float wait) const {
 
 void FreeStyle_Nailview::Panal_Exit(float wait) const { slide_panel(wait, PANEL_OUT); }
 
-std::span<Sprite* const> FreeStyle_Nailview::open_thumbs() const {
-    return std::span(Item_Thumb).first(CATEGORIES[Category_No].items);
+std::span<Sprite* const> FreeStyle_Nailview::thumbs_of(int category) const {
+    return std::span(Item_Thumb).first(CATEGORIES[category].items);
 }
 
 void FreeStyle_Nailview::open_category(int category) {
@@ -148,13 +148,34 @@ void FreeStyle_Nailview::open_category(int category) {
         thumb->visible = item <= row.per_page || category == SHAPE;
         if (item < FIRST_LOCKED) Lock_Badge[item]->position = thumb->size / 2 - Vec2{0, BADGE_DROP};
     }
-    hang_badges(open_thumbs(), BADGE_DROP);
+    hang_badges(thumbs_of(category), BADGE_DROP);
     if (category >= STICKER) Hand_FreeStyle_Nailview_View->OneWayMove({880, 700}, CENTRE, 0, 1, 1, -1);
 }
 
-void FreeStyle_Nailview::Next_Prev_Action() {
-    for (Sprite* thumb : open_thumbs()) thumb->stop_actions();
-    show_panel_page(open_thumbs(), CATEGORIES[Category_No].per_page);
+void FreeStyle_Nailview::Next_Prev_Action(int category) {
+    for (Sprite* thumb : thumbs_of(category)) thumb->stop_actions();
+    show_panel_page(thumbs_of(category), CATEGORIES[category].per_page);
+}
+
+void FreeStyle_Nailview::open_next_category() {
+    constexpr Numbered<void (FreeStyle_Nailview::*)(), 4> AFTER{{{
+        &FreeStyle_Nailview::Show_NailPolish_Select,
+        &FreeStyle_Nailview::Show_NailPattern_Select,
+        &FreeStyle_Nailview::Show_NailSticker_Select,
+        &FreeStyle_Nailview::Show_NailDiamond_Select,
+    }}};
+    (this->*AFTER[Category_No])();
+}
+
+void FreeStyle_Nailview::turn_category_page() {
+    constexpr Numbered<void (FreeStyle_Nailview::*)(), 5> PAGING{{{
+        &FreeStyle_Nailview::Next_Prev_Action_1,
+        &FreeStyle_Nailview::Next_Prev_Action_2,
+        &FreeStyle_Nailview::Next_Prev_Action_3,
+        &FreeStyle_Nailview::Next_Prev_Action_4,
+        &FreeStyle_Nailview::Next_Prev_Action_5,
+    }}};
+    (this->*PAGING[Category_No])();
 }
 
 void FreeStyle_Nailview::enable_done() const {
@@ -178,7 +199,7 @@ void FreeStyle_Nailview::tap_done() {
     }
     Done_Btn->after(1.5f, [this] {
         Panal_Enter(0);
-        if (Category_No < DIAMOND) return open_category(Category_No + 1);
+        if (Category_No < DIAMOND) return open_next_category();
         Particle1(CENTRE, 1, 0, "fullParticles.plist");
         click_photo();
     });
@@ -191,7 +212,7 @@ void FreeStyle_Nailview::touch_began(const Touch& touch) {
     const Vec2 panel_point = to_panel(touch.point);
     if (takes_last_tap(Exit_Btn, Touch_Point))
         Exit_Btn->run(squash(), &Quillomar::removeQuillomARRewardListener, &go_to<NailArt_Sublevel_1>);
-    if (!Between_Steps && turn_page(panel_point)) Next_Prev_Action();
+    if (!Between_Steps && turn_page(panel_point)) turn_category_page();
     if (!Touch_Held) {
         if (Done_Btn->contains(panel_point) && Done_Btn->opacity == ENABLED) tap_done();
         if (!Between_Steps) {
@@ -219,7 +240,8 @@ void FreeStyle_Nailview::touch_ended(const Touch& touch) {
     Touch_Point = touch.point;
     if (Touch_Held) {
         const Sprite* moved = Moving_Placed ? Selected : nullptr;
-        if (dragging_thumb()) drop_dragged();
+        if (dragging_thumb() && Category_No == STICKER) Apply_NailSticker_Shape();
+        else if (dragging_thumb()) Apply_NailDiamond_Shape();
         if (Brush_Held) {
             Polish_Brush->position = BOTTLE_HOME;
             audio().stop(Paint_Sound_Id);
