@@ -234,7 +234,7 @@ bool Dressup_View::page_shown() const {
 }
 
 void Dressup_View::tap_page_arrow(Sprite* arrow, int page, Vec2 point) {
-    if (page == NONE || !arrow->contains(point) || arrow->busy()) return;
+    if (page == NONE || !arrow->visible || !arrow->contains(point) || arrow->busy()) return;
     audio().play(CLICK);
     arrow->run(squash());
     turn_to_page(page);
@@ -255,9 +255,9 @@ void Dressup_View::turn_to_page(int page) {
 
 // Dressing her
 
-// Last to first, because the empty foot of a short skirt's picture lies under the waist of the next item.
+// Where two pictures of a page overlap, the earlier item takes the tap.
 void Dressup_View::tap_item(Vec2 point) {
-    for (int item = ITEM_COUNT; item >= 1; --item) {
+    for (int item = 1; item <= ITEM_COUNT; ++item) {
         const Sprite* node = Page_Node[Category_No][item];
         if (!node->visible || !node->contains(point)) continue;
         Item_No = item;
