@@ -78,6 +78,8 @@ TEST_F(Makeup, NextSilencesAToolThatIsStillAtWork) {
 }
 
 TEST_F(Makeup, AVideoUnlocksTheCategoryThatIsOpenWhenItEnds) {
+    view().onUserEarnedReward();
+    EXPECT_THAT(player.stored_keys(), IsEmpty()) << "no category was open";
     open(HAIR);
     EXPECT_EQ(locks(), 0) << "there is no video to watch yet";
     player.reward(Reward::Loaded);
