@@ -87,13 +87,18 @@ TEST_F(Dressup, ADressAndATopTakeEachOtherOff) {
     }
 }
 
-TEST_F(Dressup, ATapOnTheWaistOfTrousersIsNotTakenByTheShortsAboveThem) {
+// The pictures of a long bottom and the one above it overlap, but not as far as either's middle.
+TEST_F(Dressup, WhereTwoBottomsOverlapTheEarlierTakesTheTap) {
     open(BOTTOM);
     tap(view().Arrow_Down);
-    const Vec2 waist = view().Page_Node[BOTTOM][6]->position + Vec2{0, 105};
-    ASSERT_TRUE(view().Page_Node[BOTTOM][5]->contains(waist));
-    player.tap(waist);
-    EXPECT_EQ(view().Item_No, 6);
+    const Sprite *shorts = view().Page_Node[BOTTOM][5], *trousers = view().Page_Node[BOTTOM][6];
+    const Vec2 waist = trousers->position + Vec2{0, 105};
+    ASSERT_TRUE(shorts->contains(waist) && trousers->contains(waist));
+    for (const auto& [at, taken] : {std::pair{waist, 5}, {trousers->position, 6}, {shorts->position, 5}}) {
+        player.tap(at);
+        player.wait(1);
+        EXPECT_EQ(view().Item_No, taken) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(Dressup, TheArrowWaitsForTheFirstPage) {

@@ -54,6 +54,15 @@ TEST_F(Makeup, EveryItemCanBeReachedAndPutOn) {
     EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+// The bar's listener hears every touch too, so a control under one of its buttons would press both.
+TEST_F(Makeup, ThePanelStaysClearOfTheButtonBar) {
+    open(NECKLACE);
+    const auto on_screen = [](const Node* node) { return node->to_canvas().hull({{}, node->size}); };
+    for (const Sprite* control : {view().Panel_Up, view().Done_Btn})
+        for (const Node* button : {coin_Makeup_View->Level_Btn, coin_Makeup_View->NewGame_Btn})
+            EXPECT_FALSE(on_screen(control).overlaps(on_screen(button))) << control->image_name();
+}
+
 TEST_F(Makeup, NothingAnswersWhileAToolIsAtWork) {
     open(EYELASH);
     tap(view().Item_Btn[1], 2.4);
@@ -78,6 +87,8 @@ TEST_F(Makeup, NextSilencesAToolThatIsStillAtWork) {
 }
 
 TEST_F(Makeup, AVideoUnlocksTheCategoryThatIsOpenWhenItEnds) {
+    view().onUserEarnedReward();
+    EXPECT_THAT(player.stored_keys(), IsEmpty()) << "no category was open";
     open(HAIR);
     EXPECT_EQ(locks(), 0) << "there is no video to watch yet";
     player.reward(Reward::Loaded);

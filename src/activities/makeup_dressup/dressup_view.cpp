@@ -88,7 +88,7 @@ Dressup_View::Dressup_View() : Scene("Dressup_View") {
     Video_Popup.emplace(this, 1000, this,
                         VideoPopup::Board{"black_screen.png", {386, 267}, {619, 748}, CLICK, Background});
     Fly_Item = add_sprite("Top_01_thumb_Pelko.png", PARKED);
-    ToolCome();
+    ToolCome(1);
 }
 
 void Dressup_View::build_doll() {
@@ -138,7 +138,9 @@ void Dressup_View::build_item(int category, int item) {
                           {.scale = rack.badge_scale, .visible = locked});
 }
 
-void Dressup_View::ToolCome() {
+// The icons come in once, at the start.
+void Dressup_View::ToolCome(float n) {
+    if (n != 1) return;
     for (int category = 1; category <= CATEGORY_COUNT; ++category)
         Cat_Icon[category]->run(delay(0.3f * category), together(sound("MacroTool_Come.mp3"), slide_by({OFFSTAGE, 0})),
                                 squash());
@@ -154,7 +156,7 @@ void Dressup_View::ToolEnd(Vec2 at) {
     audio().play(format("magical_sound_%d.mp3", clip));
 }
 
-void Dressup_View::ViewCompleteParticle() {
+void Dressup_View::ViewCompleteParticle(float) {
     View_Particle = add_particles("paperparticle.plist", {472, 997}, {.z = 10});
     View_Particle->duration = 2;
     audio().play("Claping.mp3");
@@ -174,11 +176,12 @@ void Dressup_View::onUserEarnedReward() {
 // Categories and pages
 
 void Dressup_View::touch_began(const Touch& touch) {
-    if (!Touch_Lock) tap_icon(touch.point);
+    Touch_Point = touch.point;
+    if (!Touch_Lock) tap_icon(Touch_Point);
     if (!page_shown() || Fly_Item->busy()) return;
-    tap_page_arrow(Arrow_Down, Page_Down, touch.point);
-    tap_page_arrow(Arrow_Up, Page_Up, touch.point);
-    tap_item(touch.point);
+    tap_page_arrow(Arrow_Down, Page_Down, Touch_Point);
+    tap_page_arrow(Arrow_Up, Page_Up, Touch_Point);
+    tap_item(Touch_Point);
 }
 
 void Dressup_View::tap_icon(Vec2 point) {
@@ -187,6 +190,10 @@ void Dressup_View::tap_icon(Vec2 point) {
 }
 
 void Dressup_View::open_category(int category) {
+    using View = Dressup_View;
+    constexpr ByCategory<void (View::*)()> LAYOUTS{{&View::HairPos, &View::TopPos, &View::PentPos, &View::FullDressPos,
+                                                    &View::BagPos, &View::ShoesPos, &View::BreceletPos}};
+
     Touch_Lock = true;
     Category_No = category;
     ++openings_;
@@ -200,7 +207,8 @@ void Dressup_View::open_category(int category) {
         Cat_Icon[each]->set_image(format(RACKS[each].icon, each == category ? 2 : 1));
     Cat_Icon[category]->run(squash());
     Cat_Icon[category]->run(together(turn_to(0.5f, 720), sound("starTouch.mp3")));
-    Background->run(delay(0.2f), unless_reopened([this] { lay_out(); }), delay(0.5f), [this] { Touch_Lock = false; });
+    Background->run(delay(0.2f), unless_reopened([this, layout = LAYOUTS[category]] { (this->*layout)(); }),
+                    delay(0.5f), [this] { Touch_Lock = false; });
 }
 
 // Does nothing if a category has been opened between now and when its turn comes.
@@ -220,10 +228,10 @@ void Dressup_View::OutAll() {
 }
 
 // All pages lie on the panel together, and turning them only shows and hides.
-void Dressup_View::lay_out() {
-    const Rack& rack = RACKS[Category_No];
+void Dressup_View::lay_out(int category) {
+    const Rack& rack = RACKS[category];
     for (int item = 1; item <= ITEM_COUNT; ++item) {
-        Sprite* node = Page_Node[Category_No][item];
+        Sprite* node = Page_Node[category][item];
         node->position = rack.slots ? (*rack.slots)[item] : FRAME_SLOTS[(item - 1) % rack.per_page];
         if (item <= rack.per_page) node->after(0.2f, show());
     }
@@ -234,7 +242,7 @@ bool Dressup_View::page_shown() const {
 }
 
 void Dressup_View::tap_page_arrow(Sprite* arrow, int page, Vec2 point) {
-    if (page == NONE || !arrow->contains(point) || arrow->busy()) return;
+    if (page == NONE || !arrow->visible || !arrow->contains(point) || arrow->busy()) return;
     audio().play(CLICK);
     arrow->run(squash());
     turn_to_page(page);
@@ -255,9 +263,9 @@ void Dressup_View::turn_to_page(int page) {
 
 // Dressing her
 
-// Last to first, because the empty foot of a short skirt's picture lies under the waist of the next item.
+// Where two pictures of a page overlap, the earlier item takes the tap.
 void Dressup_View::tap_item(Vec2 point) {
-    for (int item = ITEM_COUNT; item >= 1; --item) {
+    for (int item = 1; item <= ITEM_COUNT; ++item) {
         const Sprite* node = Page_Node[Category_No][item];
         if (!node->visible || !node->contains(point)) continue;
         Item_No = item;
@@ -299,7 +307,7 @@ void Dressup_View::check_done() {
     Cat_Done[Category_No] = true;
     if (!std::ranges::all_of(Cat_Done, std::identity{})) return;
     Cat_Done = {};
-    Background->after(1, [this] { ViewCompleteParticle(); });
+    Background->after(1, [this] { ViewCompleteParticle(0); });
 }
 
 }  // namespace salon

@@ -31,6 +31,7 @@ public:
     int Item_No = 0;                       // the one that was tapped last
     int Page_Down = NONE, Page_Up = NONE;  // the page that each arrow leads to, counted from 0
     ByCategory<bool> Cat_Done{};           // used since the last finale
+    Vec2 Touch_Point{};                    // where the last touch was, in the scene's own space
     Particles *Tool_Particle{}, *View_Particle{};
 
     Sprite* Background{};  // runs the scene's waits, during which the popup's buttons do nothing
@@ -46,14 +47,23 @@ private:
     void build_panel();
     void build_item(int category, int item);
 
-    void ToolCome();
+    void ToolCome(float n);
     void ToolEnd(Vec2 at);
-    void ViewCompleteParticle();
+    void ViewCompleteParticle(float);
 
     void OutAll();
-    void lay_out();
+    void HairPos() { lay_out(HAIR); }
+    void TopPos() { lay_out(TOP); }
+    void PentPos() { lay_out(BOTTOM); }
+    void FullDressPos() { lay_out(FULL_DRESS); }
+    void BagPos() { lay_out(BAG); }
+    void ShoesPos() { lay_out(SHOES); }
+    void BreceletPos() { lay_out(BRACELET); }
+    void lay_out(int category);
 
     void touch_began(const Touch& touch) override;
+    void touch_moved(const Touch& touch) override { Touch_Point = touch.point; }
+    void touch_ended(const Touch& touch) override { Touch_Point = touch.point; }
     void tap_icon(Vec2 point);
     void open_category(int category);
     Action unless_reopened(std::function<void()> step) const;

@@ -132,6 +132,7 @@ void Makeup_View::Apply_Panal_Texture() {
 // Touches
 
 void Makeup_View::touch_began(const Touch& touch) {
+    Touch_Point = touch.point;
     if (Background->busy()) return;
     const Vec2 panel_point = to_panel(touch.point);
     if (tap_done(panel_point) || turn_bar(touch.point) || turn_panel(panel_point)) return Background->run(delay(1));

@@ -26,6 +26,7 @@ public:
     int Loop_Sound_Id = 0;
     Numbered<bool, CATEGORY_COUNT> Applied{};
     bool Finish_Done = false;
+    Vec2 Touch_Point{};  // where the last touch was, in the scene's own space
 
     // No control takes a tap while it is busy, and it stays busy until an item has arrived.
     Sprite* Background{};
@@ -51,6 +52,8 @@ private:
     void Apply_Panal_Texture();
 
     void touch_began(const Touch& touch) override;
+    void touch_moved(const Touch& touch) override { Touch_Point = touch.point; }
+    void touch_ended(const Touch& touch) override { Touch_Point = touch.point; }
     bool tap_done(Vec2 panel_point);
     bool turn_bar(Vec2 point);
     bool turn_panel(Vec2 panel_point);
