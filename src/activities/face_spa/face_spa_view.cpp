@@ -591,19 +591,17 @@ void FaceSpa_View::lather() {
 void FaceSpa_View::rinse() {
     Sprite* shower = carry(Vec2{60, 100});
     shower->position += {-50, 100};
-    bool sprayed = false;
     for (Sprite* bubble : Bubble) {
         if (!Tool_Tip->overlaps(bubble) || Progress_Bar->percent() >= FULL) continue;
-        sprayed = true;
+        play_rub({"shower.mp3", 3.08f});
+        // Every bubble rinsed wets the face again a little later.
+        for (Sprite* drop : Water_Drop) drop->after(2, fade_to(0, 255));
+        Shower_Particle->visible = true;
         RINSE_OFF.rub(bubble);
         Progress_Bar->advance(0.026986666666666666);
     }
-    if (!sprayed) return;
-    play_rub({"shower.mp3", 3.08f});
-    for (Sprite* drop : Water_Drop)
-        if (drop->opacity == 0) drop->after(2, fade_to(0, 255));
-    Shower_Particle->visible = Progress_Bar->percent() < FULL;
     if (Progress_Bar->percent() < FULL) return;
+    Shower_Particle->visible = false;
     for (Sprite* bubble : Bubble) RINSE_OFF.finish(bubble);
     finish_rubbing({411, 522}, "ToolEndParticle_1.plist");
     put_away(shower, Tool_Thumb[SHOWER]);
