@@ -698,6 +698,7 @@ void FaceSpa_View::squeeze_pimple() {
         if (!pimple->visible || !Tool_Tip->overlaps(pimple)) continue;
         pimple->after(0.5f, hide());
         remover->position = pimple->position - LOOP;
+        Tool_Thumb[Selected_Tool]->after(1.2f, show());
         return count_pick(pimple, Pimple.COUNT);
     }
 }
@@ -706,6 +707,7 @@ void FaceSpa_View::squeeze_pimple() {
 void FaceSpa_View::count_pick(const Sprite* target, int of) {
     audio().play("bubble_pop.mp3");
     ToolCompleteParticle(target->position, 0.5f);
+    Tool_Use[Selected_Tool]->run(squash(), delay(0.5f));
     Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide());
     if (++Pick_Count < of) {
         Tool_Thumb[Selected_Tool]->after(1.2f, show());
