@@ -59,6 +59,42 @@ TEST_F(FaceSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
     EXPECT_EQ(view().Progress_Bar->percent(), reached);
 }
 
+TEST_F(FaceSpa, LettingGoGoesBackToTheStageThatWaitsForThePick) {
+    using Held = Sprite* (*)(FaceSpa_View&);
+    const std::tuple<Stage, Stage, Held> releases[] = {
+        {Stage::Hairband, Stage::PickHairband, [](FaceSpa_View& spa) { return spa.Hairband_Thumb; }},
+        {Stage::DipTowel, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Use[1]; }},
+        {Stage::WipeDust, Stage::PickWetTowel, [](FaceSpa_View& spa) { return spa.Tool_Use[1]; }},
+        {Stage::Scrub, Stage::PickScrubHand, [](FaceSpa_View& spa) { return spa.Tool_Use[11]; }},
+        {Stage::Rose, Stage::Rose, [](FaceSpa_View& spa) { return spa.Rose_Thumb[2]; }},
+        {Stage::LayCucumber, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Thumb[15]; }},
+        {Stage::MassageCream, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Use[19]; }},
+    };
+    for (const auto& [held, waiting, item] : releases) {
+        SCOPED_TRACE(static_cast<int>(held));
+        ASSERT_TRUE(play_to(held));
+        finger.lift();
+        EXPECT_EQ(view().Step_No, waiting);
+        EXPECT_NE(view().Touch_Lock, 0) << "free while it flies home";
+        player.wait(0.55);
+        // The rose and the rose water stay where they are let go, and the stage with them.
+        EXPECT_EQ(view().Touch_Lock, held == waiting ? 1 : 0);
+        if (held != waiting) {
+            EXPECT_EQ(item(view())->position, view().Tool_Home);
+        }
+    }
+}
+
+TEST_F(FaceSpa, TheStickStaysInTheBowlUntilLetGo) {
+    ASSERT_TRUE(play_to(Stage::Stir));
+    ASSERT_TRUE(finger.play_until([&] { return view().Tool_Tip->opacity == USED; }));
+    finger.jump({100, 100});
+    EXPECT_GE(view().Rose_Use[4]->position.x, 314) << "held in the bowl";
+    finger.lift();
+    EXPECT_EQ(view().Step_No, Stage::PickRoseItem);
+    EXPECT_EQ(view().Tool_Tip->opacity, FREE);
+}
+
 TEST_F(FaceSpa, CanBeFinishedAfterLettingGoOfEveryTool) {
     std::set<Stage> dropped;
     EXPECT_TRUE(finger.play_until([&] {
