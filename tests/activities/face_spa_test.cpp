@@ -28,6 +28,34 @@ TEST_F(FaceSpa, HintsStartOnTheToolAndEndWhereItWorks) {
     EXPECT_EQ(view().Pick_Count, 1);
 }
 
+TEST_F(FaceSpa, ATapWhereTheHandPulsesDoesTheStep) {
+    struct Tap {
+        Stage stage;
+        int tool_come;
+        Vec2 at;
+        Stage next;
+    };
+    // clang-format off
+    const Tap taps[] = {
+        // stage            tool  hand at     then
+        {Stage::PourFaceWash,  0, {599, 224}, Stage::PickTool},
+        {Stage::TapStrip,      0, {355, 485}, Stage::PeelStrip},
+        {Stage::PeelStrip,     0, {355, 485}, Stage::PourCleanser},
+        {Stage::PourCleanser,  0, {599, 224}, Stage::PickTool},
+        {Stage::PickTool,     11, {651, 115}, Stage::PickScrubHand},
+        {Stage::TapForehead,   0, {414, 712}, Stage::PickRoseItem},
+    };
+    // clang-format on
+    for (const auto& [stage, tool_come, at, next] : taps) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        ASSERT_TRUE(finger.play_until([&] { return view().Step_No == stage && view().Tool_No >= tool_come; }));
+        finger.lift();
+        for (int frames = 0; view().Touch_Lock != 0 && frames < 600; ++frames) player.frame();
+        player.tap(at);
+        EXPECT_EQ(view().Step_No, next);
+    }
+}
+
 TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
     const std::tuple<Stage, Vec2, int> rubs[] = {{Stage::WipeDust, {400, 550}, 245},
                                                  {Stage::WipeCleanser, {400, 550}, 244},
