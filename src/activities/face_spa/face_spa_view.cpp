@@ -182,8 +182,8 @@ FaceSpa_View::FaceSpa_View() : Spa("FaceSpa_View", coinpanel_FaceSpa_view, 100) 
 
 void FaceSpa_View::build_face() {
     Sound_Gate = add_sprite("face_spa_view_background.png", CENTRE);
-    add_sprite("face_spa_view_chrecter_drusk.png", {390, 507});
-    add_sprite("front_table.png", {384, 91});
+    Girl = add_sprite("face_spa_view_chrecter_drusk.png", {390, 507});
+    Front_Table = add_sprite("front_table.png", {384, 91});
     Blackheads = add_sprite("blackhands_drusk.png", {403, 488});
     Nose_Strip = add_sprite("blackheands_strip_drusk.png", {404, 491}, SHRUNK);
     Wash_Dust = add_sprite("face_wash_dust_drusk.png", {396, 555});
