@@ -28,6 +28,34 @@ TEST_F(FaceSpa, HintsStartOnTheToolAndEndWhereItWorks) {
     EXPECT_EQ(view().Pick_Count, 1);
 }
 
+TEST_F(FaceSpa, ATapWhereTheHandPulsesDoesTheStep) {
+    struct Tap {
+        Stage stage;
+        int tool_come;
+        Vec2 at;
+        Stage next;
+    };
+    // clang-format off
+    const Tap taps[] = {
+        // stage            tool  hand at     then
+        {Stage::PourFaceWash,  0, {599, 224}, Stage::PickTool},
+        {Stage::TapStrip,      0, {355, 485}, Stage::PeelStrip},
+        {Stage::PeelStrip,     0, {355, 485}, Stage::PourCleanser},
+        {Stage::PourCleanser,  0, {599, 224}, Stage::PickTool},
+        {Stage::PickTool,     11, {651, 115}, Stage::PickScrubHand},
+        {Stage::TapForehead,   0, {414, 712}, Stage::PickRoseItem},
+    };
+    // clang-format on
+    for (const auto& [stage, tool_come, at, next] : taps) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        ASSERT_TRUE(finger.play_until([&] { return view().Step_No == stage && view().Tool_No >= tool_come; }));
+        finger.lift();
+        for (int frames = 0; view().Touch_Lock != 0 && frames < 600; ++frames) player.frame();
+        player.tap(at);
+        EXPECT_EQ(view().Step_No, next);
+    }
+}
+
 TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
     const std::tuple<Stage, Vec2, int> rubs[] = {{Stage::WipeDust, {400, 550}, 245},
                                                  {Stage::WipeCleanser, {400, 550}, 244},
@@ -57,6 +85,42 @@ TEST_F(FaceSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
     EXPECT_EQ(view().Step_No, Stage::Lather);
     EXPECT_TRUE(view().Progress_Panel->visible);
     EXPECT_EQ(view().Progress_Bar->percent(), reached);
+}
+
+TEST_F(FaceSpa, LettingGoGoesBackToTheStageThatWaitsForThePick) {
+    using Held = Sprite* (*)(FaceSpa_View&);
+    const std::tuple<Stage, Stage, Held> releases[] = {
+        {Stage::Hairband, Stage::PickHairband, [](FaceSpa_View& spa) { return spa.Hairband_Thumb; }},
+        {Stage::DipTowel, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Use[1]; }},
+        {Stage::WipeDust, Stage::PickWetTowel, [](FaceSpa_View& spa) { return spa.Tool_Use[1]; }},
+        {Stage::Scrub, Stage::PickScrubHand, [](FaceSpa_View& spa) { return spa.Tool_Use[11]; }},
+        {Stage::Rose, Stage::Rose, [](FaceSpa_View& spa) { return spa.Rose_Thumb[2]; }},
+        {Stage::LayCucumber, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Thumb[15]; }},
+        {Stage::MassageCream, Stage::PickTool, [](FaceSpa_View& spa) { return spa.Tool_Use[19]; }},
+    };
+    for (const auto& [held, waiting, item] : releases) {
+        SCOPED_TRACE(static_cast<int>(held));
+        ASSERT_TRUE(play_to(held));
+        finger.lift();
+        EXPECT_EQ(view().Step_No, waiting);
+        EXPECT_NE(view().Touch_Lock, 0) << "free while it flies home";
+        player.wait(0.55);
+        // The rose and the rose water stay where they are let go, and the stage with them.
+        EXPECT_EQ(view().Touch_Lock, held == waiting ? 1 : 0);
+        if (held != waiting) {
+            EXPECT_EQ(item(view())->position, view().Tool_Home);
+        }
+    }
+}
+
+TEST_F(FaceSpa, TheStickStaysInTheBowlUntilLetGo) {
+    ASSERT_TRUE(play_to(Stage::Stir));
+    ASSERT_TRUE(finger.play_until([&] { return view().Tool_Tip->opacity == USED; }));
+    finger.jump({100, 100});
+    EXPECT_GE(view().Rose_Use[4]->position.x, 314) << "held in the bowl";
+    finger.lift();
+    EXPECT_EQ(view().Step_No, Stage::PickRoseItem);
+    EXPECT_EQ(view().Tool_Tip->opacity, FREE);
 }
 
 TEST_F(FaceSpa, CanBeFinishedAfterLettingGoOfEveryTool) {

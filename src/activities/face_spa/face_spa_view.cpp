@@ -182,8 +182,8 @@ FaceSpa_View::FaceSpa_View() : Spa("FaceSpa_View", coinpanel_FaceSpa_view, 100) 
 
 void FaceSpa_View::build_face() {
     Sound_Gate = add_sprite("face_spa_view_background.png", CENTRE);
-    add_sprite("face_spa_view_chrecter_drusk.png", {390, 507});
-    add_sprite("front_table.png", {384, 91});
+    Girl = add_sprite("face_spa_view_chrecter_drusk.png", {390, 507});
+    Front_Table = add_sprite("front_table.png", {384, 91});
     Blackheads = add_sprite("blackhands_drusk.png", {403, 488});
     Nose_Strip = add_sprite("blackheands_strip_drusk.png", {404, 491}, SHRUNK);
     Wash_Dust = add_sprite("face_wash_dust_drusk.png", {396, 555});
@@ -591,19 +591,17 @@ void FaceSpa_View::lather() {
 void FaceSpa_View::rinse() {
     Sprite* shower = carry(Vec2{60, 100});
     shower->position += {-50, 100};
-    bool sprayed = false;
     for (Sprite* bubble : Bubble) {
         if (!Tool_Tip->overlaps(bubble) || Progress_Bar->percent() >= FULL) continue;
-        sprayed = true;
+        play_rub({"shower.mp3", 3.08f});
+        // Every bubble rinsed wets the face again a little later.
+        for (Sprite* drop : Water_Drop) drop->after(2, fade_to(0, 255));
+        Shower_Particle->visible = true;
         RINSE_OFF.rub(bubble);
         Progress_Bar->advance(0.026986666666666666);
     }
-    if (!sprayed) return;
-    play_rub({"shower.mp3", 3.08f});
-    for (Sprite* drop : Water_Drop)
-        if (drop->opacity == 0) drop->after(2, fade_to(0, 255));
-    Shower_Particle->visible = Progress_Bar->percent() < FULL;
     if (Progress_Bar->percent() < FULL) return;
+    Shower_Particle->visible = false;
     for (Sprite* bubble : Bubble) RINSE_OFF.finish(bubble);
     finish_rubbing({411, 522}, "ToolEndParticle_1.plist");
     put_away(shower, Tool_Thumb[SHOWER]);
@@ -700,6 +698,7 @@ void FaceSpa_View::squeeze_pimple() {
         if (!pimple->visible || !Tool_Tip->overlaps(pimple)) continue;
         pimple->after(0.5f, hide());
         remover->position = pimple->position - LOOP;
+        Tool_Thumb[Selected_Tool]->after(1.2f, show());
         return count_pick(pimple, Pimple.COUNT);
     }
 }
@@ -708,6 +707,7 @@ void FaceSpa_View::squeeze_pimple() {
 void FaceSpa_View::count_pick(const Sprite* target, int of) {
     audio().play("bubble_pop.mp3");
     ToolCompleteParticle(target->position, 0.5f);
+    Tool_Use[Selected_Tool]->run(squash(), delay(0.5f));
     Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide());
     if (++Pick_Count < of) {
         Tool_Thumb[Selected_Tool]->after(1.2f, show());

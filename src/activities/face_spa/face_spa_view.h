@@ -82,6 +82,7 @@ public:
     int Clock_Uses = 0;
     int Praise_No = 0;
 
+    Sprite *Girl{}, *Front_Table{};
     // On her face.
     Sprite *Blackheads{}, *Nose_Strip{}, *Wash_Dust{}, *Face_Dust{}, *Front_Hair{}, *Hairband{};
     Sprite *Cleanser_Mask{}, *Cleanser_Effect{}, *Scrub_Mask{}, *Scrub_Effect{}, *Steam_Smoke{};
