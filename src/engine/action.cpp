@@ -69,6 +69,21 @@ bool Action::step(Node* const& node, double& seconds) {
     return true;
 }
 
+double Action::idle() const {
+    switch (group_) {
+        case Group::Sequence:
+        case Group::Repeat: return steps_done_ < steps_.size() ? steps_[steps_done_].idle() : 0;
+        case Group::Together: {
+            double least = -1;
+            for (const Action& each : steps_)
+                if (!each.ended_) least = least < 0 ? each.idle() : std::min(least, each.idle());
+            return std::max(least, 0.0);
+        }
+        case Group::None: break;
+    }
+    return effect_ || tween_.property != Property::None ? 0 : tween_.seconds - elapsed_;
+}
+
 void Action::begin_tween(const Node& node) {
     begun_ = true;
     from_ = read(node, tween_.property);

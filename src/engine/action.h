@@ -40,6 +40,8 @@ public:
     // Spends up to `seconds` and leaves there what it didn't need; answers whether it has ended. A
     // callback that stops this action makes `node` null, and then nothing more of it happens.
     bool step(Node* const& node, double& seconds);
+    // How long it will certainly do nothing more: what is left of the delay that it waits in, if any.
+    double idle() const;
 
 private:
     bool step_tween(Node& node, double& seconds);

@@ -3,16 +3,11 @@
 #include "engine/node.h"
 
 #include <iterator>
+#include <utility>
 
 namespace engine {
-namespace {
-
-bool is_under(const Node* node, const Node* root) { return node && &node->root() == root; }
-
-}  // namespace
-
 void Scheduler::run(Node& node, Action action) {
-    starting_.push_back({&node, std::move(action)});
+    starting_.push_back({&node, &node.root(), std::move(action)});
     ++node.action_count_;
 }
 
@@ -43,20 +38,33 @@ void Scheduler::forget(Node& node) {
 void Scheduler::step(const Node* const& awake, double seconds) {
     // Timers are wound first, so one that an action sets in this frame counts from the frame's end.
     for (Timer& timer : timers_)
-        if (is_under(timer.node, awake)) timer.left -= seconds;
+        if (timer.node && &timer.node->root() == awake) timer.left -= seconds;
     step_actions(awake, seconds);
     fire_timers(awake);
 }
 
 void Scheduler::step_actions(const Node* const& awake, double seconds) {
-    std::erase_if(running_, [](const Running& each) { return !each.node; });
+    if (ended_ > running_.size() / 2) std::erase_if(running_, [](const Running& each) { return !each.node; });
     std::ranges::move(starting_, std::back_inserter(running_));
     starting_.clear();
+    ended_ = 0;
     for (Running& each : running_) {
-        double left = seconds;
-        if (!is_under(each.node, awake) || !each.action.step(each.node, left) || !each.node) continue;
-        --each.node->action_count_;
-        each.node = nullptr;
+        if (each.root != awake || !each.node) {
+            ended_ += !each.node;
+            continue;
+        }
+        if (each.idle > seconds + TIME_SLACK) {
+            each.idle -= seconds;
+            each.missed += seconds;
+            continue;
+        }
+        double left = seconds + std::exchange(each.missed, 0);
+        if (!each.action.step(each.node, left)) {
+            each.idle = each.action.idle();
+        } else if (each.node) {
+            --each.node->action_count_;
+            each.node = nullptr;
+        }
     }
 }
 
@@ -64,7 +72,7 @@ void Scheduler::fire_timers(const Node* const& awake) {
     std::erase_if(timers_, [](const Timer& timer) { return !timer.node; });
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         Timer& timer = timers_[i];
-        if (timer.left > TIME_SLACK || !is_under(timer.node, awake)) continue;
+        if (timer.left > TIME_SLACK || !timer.node || &timer.node->root() != awake) continue;
         const Timer due = timer;
         timer.left = std::max(0.0, timer.left + timer.interval);
         if (!timer.repeating) timer.node = nullptr;

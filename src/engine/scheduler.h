@@ -21,10 +21,14 @@ public:
     void step(const Node* const& awake, double seconds);
 
 private:
-    // Entries end by losing their node, so a callback can end any of them in the middle of a step.
+    // Entries end by losing their node, so a callback can end any of them in the middle of a step. A
+    // node never changes its tree, so its root is known from the start. One that waits out a delay
+    // isn't stepped until the frame in which the delay ends; it is then given all the time it missed.
     struct Running {
         Node* node;
+        const Node* root;
         Action action;
+        double idle = 0, missed = 0;
     };
     struct Timer {
         Node* node;
@@ -37,6 +41,7 @@ private:
     void fire_timers(const Node* const& awake);
 
     std::vector<Running> running_, starting_;
+    std::size_t ended_ = 0;  // entries of running_ without a node, swept once they are half of it
     std::vector<Timer> timers_;
 };
 
