@@ -100,6 +100,43 @@ TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {
     EXPECT_EQ(view().Step_No, Leg::PowderPours) << "the spoon is still scooping";
 }
 
+TEST_F(LegHalf, TheSpoonKeepsToTheBowlAndTheKnobToItsTrack) {
+    ASSERT_TRUE(play_to(Leg::Stir));
+    const auto spoon_at = [&](Vec2 finger) {
+        player.move(finger);
+        return view().Mix_Spoon->position;
+    };
+    EXPECT_EQ(spoon_at({0, 1000}), (Vec2{277, 498}));
+    EXPECT_EQ(spoon_at({768, 0}), (Vec2{482, 456}));
+    EXPECT_EQ(spoon_at({400, 470}), (Vec2{400, 470}));
+
+    ASSERT_TRUE(play_to(Leg::MassageLegs));
+    const MassageSlider& slider = view().Slider;
+    const auto heights_at = [&](float y) {
+        player.move({100, y});
+        return std::array{slider.Slider_Knob->position.y, slider.Slider_Hit->position.y,
+                          slider.Slider_Hand->position.y};
+    };
+    EXPECT_THAT(heights_at(1000), ElementsAre(583, 585, 576));
+    EXPECT_THAT(heights_at(500), ElementsAre(500, 503, 493));
+    EXPECT_THAT(heights_at(0), ElementsAre(401, 404, 394));
+}
+
+TEST_F(LegHalf, ALotionDropTakesOnePourAndIsMarked) {
+    ASSERT_TRUE(play_to(Leg::PourLotion));
+    const auto& drops = view().Lotion_Drop;
+    player.move(drops[2]->position);
+    EXPECT_EQ(view().Step_No, Leg::PickLegKnob);
+    EXPECT_EQ(drops[2]->tag, 100);
+    EXPECT_EQ(drops[1]->tag, -1);
+
+    ASSERT_TRUE(play_to(Leg::PourLotion));
+    player.move(drops[2]->position);
+    EXPECT_EQ(view().Step_No, Leg::PourLotion) << "the poured drop takes no second pour";
+    player.move(drops[1]->position);
+    EXPECT_EQ(view().Step_No, Leg::PickLegKnob);
+}
+
 TEST_F(LegHalf, OneFlashSpansTheChangeToTheFeet) {
     ASSERT_TRUE(play_to(Leg::LegsDone));
     player.wait(1.65);

@@ -88,7 +88,8 @@ void LegSpa::touch_began(const Touch& touch) {
     Hand_Stop();
     Touch_Lock = 1;
     Step_No = tool->step;
-    Tool_Home = tool->thumb->position;
+    // Nothing that is only tapped, or that stays on its track, is ever sent home.
+    if (tool->held && tool->held != Slider.Slider_Knob) Tool_Home = tool->thumb->position;
     if (tool->held && tool->held != tool->thumb) show_in_hand(*tool);
     if (tool->has(BAR)) ProgreebarComeGo(Way::Come, 0);
     picked(*tool);
@@ -288,10 +289,11 @@ Action LegSpa::drip(float wait, float seconds) {
 
 void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how) {
     const int number = touched(tool, drops, 0);
-    if (number == 0) return;
+    if (number == 0 || drops[number]->tag != -1) return;
     Sprite* drop = drops[number];
     Part_Index = number;
     drop->opacity = POURING;
+    drop->tag = how.mark;
     tool.held->run(take_over(drop->position + how.from_drop), delay(0.2f),
                    repeat(3, animate({how.frames[0], how.frames[1]}, 0.25f)));
     drips->run(drip(0.8f, 1.5f));

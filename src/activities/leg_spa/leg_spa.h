@@ -75,6 +75,7 @@ protected:
         Vec2 from_drop;
         std::array<const char*, 2> frames;
         float reward_after;
+        int mark = -1;  // the tag that a drop is given when it is poured on; only an unmarked one takes a pour
     };
 
     static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};

@@ -11,6 +11,8 @@ constexpr Vec2 LEFT_LEG{309, 463}, RIGHT_LEG{458, 449};
 constexpr Vec2 ON_THE_JAR{712, 340}, IN_THE_BOWL{357, 400}, SPOON_IN_JAR{485, 831}, SPOON_IN_BOWL{474, 491};
 constexpr Vec2 WATER_DROPS[] = {{297, 675}, {337, 555}, {313, 232}, {456, 714}, {471, 484}, {458, 359}};
 
+constexpr int POURED_ON = 100;  // the tag of a lotion drop once the bottle has been squeezed over it
+
 constexpr auto EMPTY_SPOON = "BA_alovera_spoon_use_1.png", FULL_SPOON = "BA_alovera_spoon_use_2.png";
 constexpr RubClip BRUSH_CLIP{"Cream_Brinx.mp3", 1.06f};
 
@@ -255,7 +257,7 @@ void LegSpa_View::let_go(const Tool& tool) {
 
 void LegSpa_View::use(const Tool& tool) {
     static constexpr Squeeze CLEANSER{{90, -40}, {"BA_leg_clenser_use_1.png", "BA_leg_clenser_use_2.png"}, 2.3f};
-    static constexpr Squeeze LOTION{{85, -27}, {"BA_lotion_use_Thumb.png", "BA_lotion_use_Use.png"}, 2.3f};
+    static constexpr Squeeze LOTION{{85, -27}, {"BA_lotion_use_Thumb.png", "BA_lotion_use_Use.png"}, 2.3f, POURED_ON};
     switch (tool.step) {
         case PourCleanser: return squeeze(tool, Cleanser_Drop, Cleanser_Particle, CLEANSER);
         case PourLotion: return squeeze(tool, Lotion_Drop, Lotion_Particle, LOTION);
