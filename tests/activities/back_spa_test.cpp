@@ -45,6 +45,16 @@ TEST_F(BackSpa, RubsEndOnTheirExactMove) {
     }
 }
 
+TEST_F(BackSpa, TheFirstToolCanBeTakenOnlyOnceItsHintStarts) {
+    player.wait(1.1);
+    player.down({79, 168});
+    EXPECT_FALSE(view().Tool_Held) << "it is on the tray, but the scene is still busy";
+    player.up({79, 168});
+    player.wait(0.1);
+    player.down({79, 168});
+    EXPECT_TRUE(view().Tool_Held);
+}
+
 TEST_F(BackSpa, TheHitBoxGoesOnUpTheBackWhenTheKnobHasStopped) {
     ASSERT_TRUE(play_to_pick(Stage::MassageCleanser));
     player.move({700, 300});
