@@ -45,6 +45,16 @@ TEST_F(BackSpa, RubsEndOnTheirExactMove) {
     }
 }
 
+TEST_F(BackSpa, TheFirstToolCanBeTakenOnlyOnceItsHintStarts) {
+    player.wait(1.1);
+    player.down({79, 168});
+    EXPECT_FALSE(view().Tool_Held) << "it is on the tray, but the scene is still busy";
+    player.up({79, 168});
+    player.wait(0.1);
+    player.down({79, 168});
+    EXPECT_TRUE(view().Tool_Held);
+}
+
 TEST_F(BackSpa, TheHitBoxGoesOnUpTheBackWhenTheKnobHasStopped) {
     ASSERT_TRUE(play_to_pick(Stage::MassageCleanser));
     player.move({700, 300});
@@ -91,6 +101,22 @@ TEST_F(BackSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
     EXPECT_EQ(view().Progress_Panel->position, (Vec2{706, 324}));
     EXPECT_EQ(view().Progress_Bar->percent(), reached);
     EXPECT_EQ(view().Cleanser_Layer->opacity, 255 - 89);
+}
+
+TEST_F(BackSpa, WhereTheHintPointsAfterLettingGoTheToolCanBeTakenAgain) {
+    // The hand points down: its finger is at the middle of the picture's lower edge.
+    const auto fingertip = [](const Node* hand) { return hand->to_canvas()({hand->size.x / 2, 0}); };
+    for (const Stage stage :
+         {Stage::WipeCleanser, Stage::Wax, Stage::LayStrip, Stage::Pimples, Stage::Scrub, Stage::WipeScrub, Stage::Mask,
+          Stage::WipeMask, Stage::Cream, Stage::CreamThenStones, Stage::Oil, Stage::Lotion}) {
+        ASSERT_TRUE(finger.play_until([&] { return view().Step_No == stage && view().Tool_Held; }));
+        finger.lift();
+        const Vec2 at = fingertip(view().Hand_Pointer);
+        player.wait(0.7);
+        player.down(at);
+        EXPECT_TRUE(view().Tool_Held) << "stage " << static_cast<int>(stage) << " at " << at.x << ", " << at.y;
+        player.up(at);
+    }
 }
 
 TEST_F(BackSpa, CanBeFinishedAfterLettingGoOfEverything) {

@@ -244,7 +244,7 @@ void Backspaview::button_IN(int tool) {
         Use_Tool[tool]->visible = true;
         Use_Tool[tool]->run(onto_tray(TOOLS[tool].Use_Slot));
     }
-    if (Step_No == Stage::OpenBowl) HandTapEffect({112.64f, 250});
+    if (tool == MASK && Step_No == Stage::OpenBowl) HandTapEffect({112.64f, 250});
     else OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1.2f);
     unlock_after(1.2f);
 }
@@ -768,7 +768,10 @@ void Backspaview::Tool5_Action() {
         after(2, [this] { ToolCome(Come::StripArrows); });
         return;
     }
-    after(1.2f, [thumb = Panel_Thumb[STRIP]] { thumb->visible = true; });
+    after(1.2f, [thumb = Panel_Thumb[STRIP]] {
+        thumb->position = TOOLS[STRIP].Thumb_Slot;
+        thumb->visible = true;
+    });
     offer_again(Stage::LayStrip, 1.2f);
     OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 1.2f);
 }
@@ -791,6 +794,7 @@ void Backspaview::Tool16_Action() {
     if (outline->tag != UNTOUCHED || !Tool_Tip->overlaps(outline)) return;
     outline->tag = TREATED;
     end_use();
+    HideOneWayHand();
     Use_Tool[STONE]->run(landing(stone->position), hide(), [=] { stone->visible = outline->visible = true; });
     reward_after(1, stone);
     if (Stone_No == STONES.COUNT) {
@@ -813,7 +817,7 @@ void Backspaview::Tool16_Action() {
 
 // The bottle squeezes out its three drops by itself; the player only has to get it near.
 void Backspaview::Tool1_Action() {
-    if (!Tool_Tip->overlaps(Body_Drop)) return;
+    if (Panel_Thumb[CLEANSER]->tag != UNTOUCHED || !Tool_Tip->overlaps(Body_Drop)) return;
     Panel_Thumb[CLEANSER]->tag = TREATED;
     Tool_Tip->position = PARKED;
     Tool_Held = false;

@@ -96,6 +96,7 @@ public:
     void button_RESET(int tool) const { put_away(Use_Tool[tool], Panel_Thumb[tool]); }
     void ViewComplete();
     void OneWayHand(int) {}
+    static void menuCloseCallback() { director().end_game(); }
     static void Return_Sound() { audio().play("general_tools_back_to_place.mp3"); }
     static void PopupOpen_Sound() { audio().play("open_the_popup.mp3"); }
     static void Touchwood_Sound() { audio().play("button_touch_Wood.mp3"); }
