@@ -162,6 +162,17 @@ TEST_F(Drawing, ParticlesRunFromCreationAndLiveOutAStop) {
     EXPECT_THAT(look(), testing::Each(Is(NOTHING)));
 }
 
+TEST_F(Drawing, ABadPictureIsReportedOnceAndNeverDecoded) {
+    folder.write("bad.png", "rubbish");
+    testing::internal::CaptureStderr();
+    const Sprite* bad = scene->add_sprite("bad.png", CENTRE);
+    game.draw();
+    EXPECT_THAT(seen({CENTRE}), ElementsAre(Is(NOTHING)));
+    EXPECT_EQ(bad->image()->texture, nullptr);
+    window.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can't read bad.png\n");
+}
+
 TEST(Coverage, LeavesOutWhatIsEmpty) {
     Pixels overlay{768, 1024, std::vector(768UL * 1024, NOTHING)};
     overlay.at(5, 5) = overlay.at(700, 1000) = RED;
