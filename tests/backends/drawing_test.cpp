@@ -182,15 +182,20 @@ TEST_F(Drawing, ParticlesRunFromCreationAndLiveOutAStop) {
     EXPECT_THAT(look(), testing::Each(Is(NOTHING)));
 }
 
-TEST_F(Drawing, ABadPictureIsReportedOnceAndNeverDecoded) {
+TEST_F(Drawing, ABadPictureIsReportedOnceAndDrawsNothing) {
     folder.write("bad.png", "rubbish");
+    const std::string whole = codec.encode_png({100, 100, std::vector(100UL * 100, RED)});
+    folder.write("cut.png", whole.substr(0, whole.size() / 2));
     testing::internal::CaptureStderr();
     const Sprite* bad = scene->add_sprite("bad.png", CENTRE);
+    scene->add_sprite("cut.png", CENTRE, {.rotation = 30});
     game.draw();
     EXPECT_THAT(seen({CENTRE}), ElementsAre(Is(NOTHING)));
-    EXPECT_EQ(bad->image()->texture, nullptr);
+    EXPECT_EQ(bad->image()->texture, nullptr) << "nothing tries to decode it again";
     window.reset();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can't read bad.png\n");
+    // The decoder's library may add a line of its own about a damaged file.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Can't read bad.png\n(libpng .*\n)?Can't read " + folder.path + "/cut.png\n"));
 }
 
 TEST(Coverage, LeavesOutWhatIsEmpty) {
