@@ -162,8 +162,9 @@ GlRenderer::GlTexture& GlRenderer::new_texture(Image& image) const {
     return texture;
 }
 
+// A picture of no size is one that the assets could not read, and have already said so.
 void GlRenderer::prepare(Image& image) {
-    if (image.path.empty() || own_texture(image)) return;
+    if (image.path.empty() || image.size == Vec2{} || own_texture(image)) return;
     new_texture(image).decoding = decoders_.start([&codec = codec_, path = image.path] {
         const Pixels pixels = codec.read_png(path);
         if (pixels.colours.empty()) log_error("Can't read " + path);

@@ -70,7 +70,9 @@ GlWindow::~GlWindow() {
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps a little memory until the process ends, which would look lost once SDL had unloaded
-// it. So under the leak checker nothing is unloaded. D-Bus, which SDL opens, really does lose a kilobyte.
+// it. So under the leak checker nothing is unloaded. D-Bus, which SDL opens, really does lose a kilobyte;
+// saying so at every exit would add lines to what the game says when it can't start.
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -35,6 +35,23 @@ TEST_F(Shipped, EveryPictureAndFontLoads) {
     for (const auto& name : assets_ending({".ttf"})) EXPECT_GT(Label({name, 40}, "10 %", {}).size.x, 40) << name;
 }
 
+TEST_F(Shipped, AnOutlineGoesRoundTheLetters) {
+    const TextStyle plain{.font = "arial.ttf", .size = 37, .bold = true, .italic = true};
+    TextStyle outlined = plain;
+    outlined.outline = 2;
+    outlined.outline_colour = {139, 39, 227};
+    const Pixels inside = codec.draw_text(asset(plain.font), plain, "Loading 57 %");
+    const Pixels drawn = codec.draw_text(asset(plain.font), outlined, "Loading 57 %");
+    ASSERT_EQ(drawn.height, inside.height + 4);
+    // Along the middle row: the outline's colour comes first, and the letters' white inside it.
+    std::vector<Colour> row;
+    for (int x = 0; x < drawn.width; ++x)
+        if (const Colour c = drawn.at(x, drawn.height / 2); c.a == 255) row.push_back(c);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.front().g, 39);
+    EXPECT_TRUE(std::ranges::any_of(row, [](Colour c) { return c.r == 255 && c.g == 255 && c.b == 255; }));
+}
+
 TEST_F(Shipped, EveryParticleFileEmitsPicturesThatExist) {
     for (const auto& name : assets_ending({".plist"})) {
         const auto recipe = assets().particles(name);

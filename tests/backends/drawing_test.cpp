@@ -56,6 +56,26 @@ TEST_F(Drawing, OpacityAndTintStayWithTheirSprite) {
     EXPECT_THAT(seen({{300, 300}, {100, 100}}), ElementsAre(Is(Colour{128, 0, 0, 128}), Is(GREEN)));
 }
 
+TEST_F(Drawing, AFlipTurnsThePictureAloneAboutItsMiddle) {
+    // Red on the left, green at the top right, blue at the bottom right.
+    Pixels pixels{40, 40, std::vector(std::size_t{40} * 40, RED)};
+    for (int row = 0; row < 40; ++row)
+        for (int x = 20; x < 40; ++x) pixels.at(x, row) = row < 20 ? GREEN : BLUE;
+    const auto picture = Image::of(std::move(pixels));
+    const auto flipped = [&](Vec2 at, bool across, bool up) {
+        Sprite* sprite = scene->add_sprite("", at, {.anchor = {0, 0}});
+        sprite->set_image(picture);
+        sprite->flip_x = across;
+        sprite->flip_y = up;
+        return sprite;
+    };
+    flipped({100, 100}, false, false);
+    flipped({200, 100}, true, false);
+    block(flipped({300, 100}, false, true), {10, 30}, {4, 4}, BLUE);
+    EXPECT_THAT(seen({{110, 130}, {130, 130}, {210, 130}, {230, 110}, {330, 110}, {330, 130}, {310, 130}}),
+                ElementsAre(Is(RED), Is(GREEN), Is(GREEN), Is(RED), Is(GREEN), Is(BLUE), Is(BLUE)));
+}
+
 TEST_F(Drawing, ShrunkPicturesAreSmoothAtSeveralSizesAndInASingleCapture) {
     // One line in eight is white, and without mipmaps the samples fall between them.
     const auto add_stripes = [&](Vec2 at) {
@@ -160,6 +180,22 @@ TEST_F(Drawing, ParticlesRunFromCreationAndLiveOutAStop) {
     EXPECT_THAT(look(), ElementsAre(Is(NOTHING), Is(RED)));
     frames(31);
     EXPECT_THAT(look(), testing::Each(Is(NOTHING)));
+}
+
+TEST_F(Drawing, ABadPictureIsReportedOnceAndDrawsNothing) {
+    folder.write("bad.png", "rubbish");
+    const std::string whole = codec.encode_png({100, 100, std::vector(100UL * 100, RED)});
+    folder.write("cut.png", whole.substr(0, whole.size() / 2));
+    testing::internal::CaptureStderr();
+    const Sprite* bad = scene->add_sprite("bad.png", CENTRE);
+    scene->add_sprite("cut.png", CENTRE, {.rotation = 30});
+    game.draw();
+    EXPECT_THAT(seen({CENTRE}), ElementsAre(Is(NOTHING)));
+    EXPECT_EQ(bad->image()->texture, nullptr) << "nothing tries to decode it again";
+    window.reset();
+    // The decoder's library may add a line of its own about a damaged file.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Can't read bad.png\n(libpng .*\n)?Can't read " + folder.path + "/cut.png\n"));
 }
 
 TEST(Coverage, LeavesOutWhatIsEmpty) {

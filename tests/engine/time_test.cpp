@@ -73,6 +73,15 @@ TEST_F(Actions, ACallbackMayStopItsOwn) {
     EXPECT_THAT(trace, ElementsAre("fresh"));
 }
 
+TEST_F(Actions, AnAnimationStaysOnItsLastFrame) {
+    for (const char* frame : {"a.png", "b.png"}) folder.write(frame, "");
+    Sprite* sprite = scene->add_sprite("a.png");
+    sprite->run(animate({"b.png", "a.png", "b.png"}, 0.1f));
+    std::string shown;
+    for (int frame = 0; frame < 30; ++frame, frames(1)) shown += sprite->image_name().front();
+    EXPECT_EQ(shown, "a" + std::string(5, 'b') + std::string(6, 'a') + std::string(18, 'b'));
+}
+
 struct Ticker : Scene {
     using Scene::Scene;
     int ticks = 0;
@@ -103,6 +112,22 @@ TEST_F(Timers, RepeatWithoutDriftAndMayRescheduleThemselves) {
     ticker->tick_and_rearm();
     frames(5);
     EXPECT_EQ(ticker->ticks, 106);
+}
+
+TEST_F(Timers, FireAfterTheFramesActionsAndNotOnceItsSceneHasAskedToLeave) {
+    auto* ticker = enter<Ticker>();
+    const auto both_due = [&](const std::function<void()>& then) {
+        ticker->schedule_once(&Ticker::tick, 0);
+        ticker->run([&, then] { trace.push_back(format("action after %d ticks", ticker->ticks)), then(); });
+        game.post([&] { trace.push_back(format("posted after %d ticks", ticker->ticks)); });
+        frames(1);
+    };
+    both_due([] {});
+    EXPECT_THAT(trace, ElementsAre("posted after 0 ticks", "action after 0 ticks"));
+    EXPECT_EQ(ticker->ticks, 1);
+    both_due([&] { game.push_scene(std::make_unique<Scene>("popup")); });
+    EXPECT_EQ(game.depth(), 2);
+    EXPECT_EQ(ticker->ticks, 1);
 }
 
 using Scenes = Stage;

@@ -29,6 +29,58 @@ TEST_F(Nodes, KeepTheOrderInWhichTheyWereAddedWhenTheirZChanges) {
     EXPECT_EQ(drawn, (std::vector<const Node*>{scene, third, first, second}));
 }
 
+TEST_F(Nodes, BarsHoldAFloatWithinTheirEnds) {
+    ProgressBar bar("", ProgressBar::Fills::Rightward, {});
+    bar.set_percent(50);
+    for (int step = 0; step < 10; ++step) bar.advance(1e-6);
+    EXPECT_EQ(bar.percent(), 50) << "each step is lost to the float's rounding";
+    bar.advance(-80);
+    EXPECT_EQ(bar.percent(), 0);
+    bar.advance(250);
+    EXPECT_EQ(bar.percent(), 100);
+}
+
+// Counts what reaches the renderer.
+struct Tally : Renderer {
+    int drawn = 0;
+    void draw(Image&, const Transform&, Colour, const Rect&) override { ++drawn; }
+};
+
+TEST_F(Nodes, ThatAreHiddenTransparentOrShrunkCostNoDrawing) {
+    Tally tally;
+    game.platform.renderer = [&]() -> Renderer& { return tally; };
+    const auto drawn = [&] {
+        tally.drawn = 0;
+        game.draw();
+        return tally.drawn;
+    };
+    Sprite* shown = block(scene, CENTRE, {10, 10});
+    block(shown, {}, {10, 10}, {}, {.visible = false});
+    block(block(scene, CENTRE, {10, 10}, {}, {.scale = 0}), {}, {10, 10});
+    block(scene, CENTRE, {10, 10}, {}, {.opacity = 0});
+    block(scene->add_layer({}, {.visible = false}), CENTRE, {10, 10});
+    EXPECT_EQ(drawn(), 1);
+
+    // Only the head of a PNG: the size is all that is read until a picture is drawn.
+    folder.write("dot.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01", 24));
+    folder.write("puff.plist", R"(<plist><dict><key>images</key><array><string>dot.png</string></array>
+        <key>burst</key><real>5</real><key>life</key><real>0.5</real></dict></plist>)");
+    Particles* puff = scene->add_particles("puff.plist", CENTRE);
+    frames(1);
+    EXPECT_EQ(drawn(), 1 + 5);
+    puff->visible = false;
+    EXPECT_EQ(drawn(), 1);
+    puff->visible = true;
+    puff->scale = 0;
+    EXPECT_EQ(drawn(), 1);
+    puff->scale = 1;
+    frames(30);
+    EXPECT_EQ(drawn(), 1) << "the burst has lived its life";
+    puff->restart();
+    frames(1);
+    EXPECT_EQ(drawn(), 1 + 5);
+}
+
 struct Listener : Layer {
     std::vector<std::string>& trace;
     std::string name;
