@@ -162,6 +162,30 @@ TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
     }
 }
 
+// Every pick, led from the tray along its hint, does some work: a cut, a drop, a pour or a stroke that counts.
+TYPED_TEST(BothNailSpas, EveryPickThatFollowsItsHintDoesSomeWork) {
+    NailSpa& spa = this->view();
+    const auto led_by_its_hint = [&] {
+        const int stage = spa.step().stage;
+        return spa.Tool_No > 1 &&
+               !(this->NUMBER == 5 && (stage == Manicure_View::MASSAGE_CREAM || stage == Manicure_View::MOISTURIZER));
+    };
+    std::vector<int> idle;
+    bool was_held = false;
+    EXPECT_TRUE(this->finger.play_until([&] {
+        const bool picked = spa.holding() && !was_held;
+        was_held = spa.holding();
+        if (!picked || spa.polishing() || !led_by_its_hint()) return spa.View_Particle != nullptr;
+        const int stage = spa.Step_No;
+        const float before = spa.Progress_Bar->percent();
+        const Vec2 from = spa.Tool_Home, way = spa.Hints.at(spa.step().hint).target()->position - from;
+        for (int move = 1; move <= 20 && spa.Step_No == stage; ++move) this->player.move(from + way * (move / 20.f));
+        if (spa.Step_No == stage && spa.Progress_Bar->percent() == before) idle.push_back(stage);
+        return false;
+    }));
+    EXPECT_THAT(idle, IsEmpty());
+}
+
 TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
     ASSERT_TRUE(finger.play_until([&] { return view().Strip_Count > 4 && view().Touch_Lock == 0; }));
     player.clear_events();
