@@ -128,8 +128,8 @@ void Dressup_View::build_panel() {
 void Dressup_View::build_item(int category, int item) {
     const Rack& rack = RACKS[category];
     const std::string image = format(rack.thumb, item);
-    Sprite* const node = rack.slots ? add_sprite(image, PARKED, {.scale = rack.thumb_scale, .visible = item <= 5})
-                                    : add_sprite("button_thumb_Pelko.png", PARKED, HIDDEN);
+    Sprite* const node = add_sprite(rack.slots ? image : "button_thumb_Pelko.png", PARKED,
+                                    {.scale = rack.thumb_scale, .visible = item <= 5});
     Sprite* const thumb = rack.slots ? node : node->add_sprite(image, node->size / 2);
     const bool locked = item >= FIRST_LOCKED && LockManage && !store().get_bool(unlock_key(category));
     Page_Node[category][item] = node;
