@@ -148,6 +148,20 @@ GlRenderer::GlRenderer(Codec& codec)
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glUseProgram(paint_program_);
+    if (can_mipmap_) warm_up_mipmaps();
+}
+
+// A driver may prepare its way of making mipmaps only when it is first asked, which can take a tenth of
+// a second: better before the first frame than in the middle of play.
+void GlRenderer::warm_up_mipmaps() {
+    constexpr GLsizei WIDTH = 30, HEIGHT = 20;  // not powers of two, like most pictures
+    const std::vector<Colour> clear(std::size_t{WIDTH} * HEIGHT);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WIDTH, HEIGHT, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
 }
 
 GlRenderer::GlTexture* GlRenderer::own_texture(const Image& image) const {

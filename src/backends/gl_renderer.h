@@ -34,6 +34,7 @@ public:
 
 private:
     struct GlTexture;
+    static void warm_up_mipmaps();
     struct Vertex {
         Vec2 position, texel;
         Colour colour;
