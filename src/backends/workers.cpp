@@ -1,9 +1,16 @@
 #include "backends/workers.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 Workers::Workers(unsigned count) {
-    while (threads_.size() < count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    // A decoder that fails leaves SDL an error message that is kept for its thread alone.
+    while (threads_.size() < count)
+        threads_.emplace_back([this](const std::stop_token& stop) {
+            work(stop);
+            SDL_TLSCleanup();
+        });
 }
 
 void Workers::add(std::function<void()> job) {
