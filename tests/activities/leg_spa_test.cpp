@@ -19,6 +19,13 @@ struct Half : LevelTest<View, 3> {
         return moves;
     }
 
+    // Drags the massage knob to that height, and answers where the knob, its hit box and the hand are.
+    std::array<float, 3> slider_heights_at(float y) {
+        const MassageSlider& slider = view().Slider;
+        player.move({100, y});
+        return {slider.Slider_Knob->position.y, slider.Slider_Hit->position.y, slider.Slider_Hand->position.y};
+    }
+
     // Lets go, and answers where the reminder ends.
     Vec2 reminder() {
         finger.lift();
@@ -111,15 +118,9 @@ TEST_F(LegHalf, TheSpoonKeepsToTheBowlAndTheKnobToItsTrack) {
     EXPECT_EQ(spoon_at({400, 470}), (Vec2{400, 470}));
 
     ASSERT_TRUE(play_to(Leg::MassageLegs));
-    const MassageSlider& slider = view().Slider;
-    const auto heights_at = [&](float y) {
-        player.move({100, y});
-        return std::array{slider.Slider_Knob->position.y, slider.Slider_Hit->position.y,
-                          slider.Slider_Hand->position.y};
-    };
-    EXPECT_THAT(heights_at(1000), ElementsAre(583, 585, 576));
-    EXPECT_THAT(heights_at(500), ElementsAre(500, 503, 493));
-    EXPECT_THAT(heights_at(0), ElementsAre(401, 404, 394));
+    EXPECT_THAT(slider_heights_at(1000), ElementsAre(583, 585, 576));
+    EXPECT_THAT(slider_heights_at(500), ElementsAre(500, 503, 493));
+    EXPECT_THAT(slider_heights_at(0), ElementsAre(401, 404, 394));
 }
 
 TEST_F(LegHalf, ALotionDropTakesOnePourAndIsMarked) {
@@ -153,14 +154,9 @@ TEST_F(FeetHalf, TheSliderKeepsToItsTrackAndMovesOnToTheSecondFoot) {
     ASSERT_TRUE(play_to(Feet::MassageFeet));
     const MassageSlider& slider = view().Slider;
     EXPECT_TRUE(slider.Slider_Knob->contains(view().in_hand()->hint.from));
-    const auto heights_at = [&](float y) {
-        player.move({100, y});
-        return std::array{slider.Slider_Knob->position.y, slider.Slider_Hit->position.y,
-                          slider.Slider_Hand->position.y};
-    };
-    EXPECT_THAT(heights_at(1000), ElementsAre(635, 664, 684));
-    EXPECT_THAT(heights_at(440), ElementsAre(463, 530, 535));
-    EXPECT_THAT(heights_at(0), ElementsAre(463, 521, 535));
+    EXPECT_THAT(slider_heights_at(1000), ElementsAre(635, 664, 684));
+    EXPECT_THAT(slider_heights_at(440), ElementsAre(463, 530, 535));
+    EXPECT_THAT(slider_heights_at(0), ElementsAre(463, 521, 535));
 
     ASSERT_TRUE(play_to(Feet::ChangingFeet));
     EXPECT_NEAR(view().Progress_Bar->percent(), 50, 0.2);

@@ -190,10 +190,6 @@ void Dressup_View::tap_icon(Vec2 point) {
 }
 
 void Dressup_View::open_category(int category) {
-    using View = Dressup_View;
-    constexpr ByCategory<void (View::*)()> LAYOUTS{{&View::HairPos, &View::TopPos, &View::PentPos, &View::FullDressPos,
-                                                    &View::BagPos, &View::ShoesPos, &View::BreceletPos}};
-
     Touch_Lock = true;
     Category_No = category;
     ++openings_;
@@ -207,8 +203,8 @@ void Dressup_View::open_category(int category) {
         Cat_Icon[each]->set_image(format(RACKS[each].icon, each == category ? 2 : 1));
     Cat_Icon[category]->run(squash());
     Cat_Icon[category]->run(together(turn_to(0.5f, 720), sound("starTouch.mp3")));
-    Background->run(delay(0.2f), unless_reopened([this, layout = LAYOUTS[category]] { (this->*layout)(); }),
-                    delay(0.5f), [this] { Touch_Lock = false; });
+    Background->run(delay(0.2f), unless_reopened([this, category] { lay_out(category); }), delay(0.5f),
+                    [this] { Touch_Lock = false; });
 }
 
 // Does nothing if a category has been opened between now and when its turn comes.

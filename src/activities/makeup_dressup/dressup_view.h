@@ -52,6 +52,7 @@ private:
     void ViewCompleteParticle(float);
 
     void OutAll();
+    // Each category's layout by name; the scene lays them out by number.
     void HairPos() { lay_out(HAIR); }
     void TopPos() { lay_out(TOP); }
     void PentPos() { lay_out(BOTTOM); }

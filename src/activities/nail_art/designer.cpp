@@ -157,27 +157,6 @@ void FreeStyle_Nailview::Next_Prev_Action(int category) {
     show_panel_page(thumbs_of(category), CATEGORIES[category].per_page);
 }
 
-void FreeStyle_Nailview::open_next_category() {
-    constexpr Numbered<void (FreeStyle_Nailview::*)(), 4> AFTER{{{
-        &FreeStyle_Nailview::Show_NailPolish_Select,
-        &FreeStyle_Nailview::Show_NailPattern_Select,
-        &FreeStyle_Nailview::Show_NailSticker_Select,
-        &FreeStyle_Nailview::Show_NailDiamond_Select,
-    }}};
-    (this->*AFTER[Category_No])();
-}
-
-void FreeStyle_Nailview::turn_category_page() {
-    constexpr Numbered<void (FreeStyle_Nailview::*)(), 5> PAGING{{{
-        &FreeStyle_Nailview::Next_Prev_Action_1,
-        &FreeStyle_Nailview::Next_Prev_Action_2,
-        &FreeStyle_Nailview::Next_Prev_Action_3,
-        &FreeStyle_Nailview::Next_Prev_Action_4,
-        &FreeStyle_Nailview::Next_Prev_Action_5,
-    }}};
-    (this->*PAGING[Category_No])();
-}
-
 void FreeStyle_Nailview::enable_done() const {
     if (Done_Btn->opacity != DISABLED) return;
     Done_Btn->opacity = ENABLED;
@@ -199,7 +178,7 @@ void FreeStyle_Nailview::tap_done() {
     }
     Done_Btn->after(1.5f, [this] {
         Panal_Enter(0);
-        if (Category_No < DIAMOND) return open_next_category();
+        if (Category_No < DIAMOND) return open_category(Category_No + 1);
         Particle1(CENTRE, 1, 0, "fullParticles.plist");
         click_photo();
     });
@@ -212,7 +191,7 @@ void FreeStyle_Nailview::touch_began(const Touch& touch) {
     const Vec2 panel_point = to_panel(touch.point);
     if (takes_last_tap(Exit_Btn, Touch_Point))
         Exit_Btn->run(squash(), &Quillomar::removeQuillomARRewardListener, &go_to<NailArt_Sublevel_1>);
-    if (!Between_Steps && turn_page(panel_point)) turn_category_page();
+    if (!Between_Steps && turn_page(panel_point)) Next_Prev_Action(Category_No);
     if (!Touch_Held) {
         if (Done_Btn->contains(panel_point) && Done_Btn->opacity == ENABLED) tap_done();
         if (!Between_Steps) {
@@ -240,8 +219,7 @@ void FreeStyle_Nailview::touch_ended(const Touch& touch) {
     Touch_Point = touch.point;
     if (Touch_Held) {
         const Sprite* moved = Moving_Placed ? Selected : nullptr;
-        if (dragging_thumb() && Category_No == STICKER) Apply_NailSticker_Shape();
-        else if (dragging_thumb()) Apply_NailDiamond_Shape();
+        if (dragging_thumb()) drop_dragged();
         if (Brush_Held) {
             Polish_Brush->position = BOTTLE_HOME;
             audio().stop(Paint_Sound_Id);

@@ -23,18 +23,21 @@ public:
     }
     explicit FreeStyle_Nailview(std::function<void()> on_lost);
 
-    // The categories open in this order, one after each Done.
+    // The categories open in this order, one after each Done; the scene opens them by number.
     void Show_Nail_Shape_Select() { open_category(SHAPE); }
     void Show_NailPolish_Select() { open_category(POLISH); }
     void Show_NailPattern_Select() { open_category(PATTERN); }
     void Show_NailSticker_Select() { open_category(STICKER); }
     void Show_NailDiamond_Select() { open_category(DIAMOND); }
-    // Each shows page `Panel_Page` of its own category.
+    // Each shows page `Panel_Page` of its own category; the scene turns the open one's by number.
     void Next_Prev_Action_1() { Next_Prev_Action(SHAPE); }
     void Next_Prev_Action_2() { Next_Prev_Action(POLISH); }
     void Next_Prev_Action_3() { Next_Prev_Action(PATTERN); }
     void Next_Prev_Action_4() { Next_Prev_Action(STICKER); }
     void Next_Prev_Action_5() { Next_Prev_Action(DIAMOND); }
+    // A copy let go on the nail leaves the item there; anywhere else, it flies back to the panel.
+    void Apply_NailSticker_Shape() { drop_dragged(); }
+    void Apply_NailDiamond_Shape() { drop_dragged(); }
 
     Numbered<int, 5> Chosen_Item{};  // by category; a sticker's or a diamond's lasts only as long as its drag
     Vec2 Touch_Point{};
@@ -73,8 +76,6 @@ private:
     std::span<Sprite* const> thumbs_of(int category) const;
     void open_category(int category);
     void Next_Prev_Action(int category);
-    void open_next_category();
-    void turn_category_page();
     void enable_done() const;
     void tap_done();
 
@@ -93,9 +94,6 @@ private:
     Sprite* drag_sprite() const { return Category_No == STICKER ? Sticker_Drag : Diamond_Drag; }
     bool dragging_thumb() const { return Category_No >= STICKER && Chosen_Item[Category_No] != 0; }
     void start_drag();
-    // A copy let go on the nail leaves the item there; anywhere else, it flies back to the panel.
-    void Apply_NailSticker_Shape() { drop_dragged(); }
-    void Apply_NailDiamond_Shape() { drop_dragged(); }
     void drop_dragged();
     void end_drag();
     void finish_return();
