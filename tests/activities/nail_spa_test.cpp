@@ -100,7 +100,7 @@ TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEvery
         was_held = held;
         return spa.View_Particle != nullptr;
     }));
-    EXPECT_EQ(this->times_played("ToolsBack.mp3"), std::ssize(spa.Steps) + 2);
+    EXPECT_EQ(this->times_played("ToolsBack.mp3"), std::ssize(spa.steps()) + 2);
     EXPECT_THAT(this->player.loops(), ElementsAre(MUSIC));
 }
 
@@ -108,13 +108,13 @@ TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEvery
 TEST_F(Pedicure, AFallenTipIsNotCutAgain) {
     ASSERT_TRUE(finger.play_until([&] { return view().Cut_Count == 1 && view().holding(); }));
     const Sprite* fallen = *std::ranges::find(view().Nail_Pieces, false, &Node::visible);
-    player.move(fallen->position - *view().step().tool.tip);
+    player.move(fallen->position - *view().tool().tip);
     ASSERT_TRUE(view().Tool_Tip->overlaps(fallen));
     EXPECT_EQ(view().Cut_Count, 1);
 }
 
 TEST_F(Pedicure, FollowingTheHintCutsEveryNail) {
-    const NailSpa::Hint& hint = view().Hints.at(view().Steps[1].hint);
+    const NailSpa::Hint& hint = view().Hints.at(view().steps()[1].hint);
     for (int cut = 0; cut < 10; ++cut) {
         ASSERT_TRUE(play_to(Pedicure_View::CUT));
         const Vec2 from = view().Tool_Home, way = hint.target()->position - from;
@@ -153,7 +153,7 @@ TEST_F(Pedicure, LettingGoOfTheShowerStopsItAndKeepsWhatWasDone) {
 // The hints lead the finger, not the tool's tip, so this rests on the sizes of the pictures. The two blobs
 // start with no size at all.
 TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
-    for (const NailSpa::Step& step : view().Steps) {
+    for (const NailSpa::Step& step : view().steps()) {
         using enum Manicure_View::Stage;
         if (step.stage == TAKE_OFF || step.stage == MASSAGE_CREAM || step.stage == MOISTURIZER) continue;
         ASSERT_TRUE(play_to(step.stage));
@@ -167,7 +167,7 @@ TYPED_TEST(BothNailSpas, EveryPickThatFollowsItsHintDoesSomeWork) {
     NailSpa& spa = this->view();
     const auto led_by_its_hint = [&] {
         const int stage = spa.step().stage;
-        return spa.Tool_No > 1 &&
+        return &spa.step() != &spa.steps().front() &&
                !(this->NUMBER == 5 && (stage == Manicure_View::MASSAGE_CREAM || stage == Manicure_View::MOISTURIZER));
     };
     std::vector<int> idle;

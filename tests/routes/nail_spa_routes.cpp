@@ -29,10 +29,10 @@ Gesture nail_spa_route(NailSpa& spa, const coin_panal* bar) {
 
     const NailSpa::Step& step = spa.step();
     const NailSpa::Hint& hint = spa.Hints.at(step.hint);
-    const bool jewellery = spa.Tool_No == 1;
+    const bool jewellery = &step == &spa.steps().front();
     if (spa.Step_No == step.stage)
         return drag(jewellery ? hint.from + NailSpa::FINGERTIP
-                              : hint.target()->position - step.tool.tip.value_or(Vec2{}));
+                              : hint.target()->position - spa.tool().tip.value_or(Vec2{}));
     if (spa.Touch_Lock != 0) return rest();
     return jewellery ? press(hint.target()) : press_under_hand(spa, hint.from);
 }

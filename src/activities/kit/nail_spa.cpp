@@ -23,7 +23,8 @@ const Sprite* NailSpa::Hint::target() const {
 
 // Building
 
-NailSpa::NailSpa(std::string_view name, coin_panal*& bar, PolishImages images) : Spa(name, bar, 10), images_(images) {
+NailSpa::NailSpa(std::string_view name, coin_panal*& bar, int polish_stage, PolishImages images)
+    : Spa(name, bar, 10), polish_stage_(polish_stage), images_(images) {
     StoreiconadX = 79;
     StoreiconadY = 942;
     Touch_Lock = 100;
@@ -97,42 +98,50 @@ void NailSpa::build_popups() {
                   VideoPopup::Board{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
 }
 
-// A tool that is its own thumb is too big for the plate, and comes without it.
-NailSpa::Step& NailSpa::add_step(int stage, int hint, const Tool& tool, Vec2 reward_at, Markers markers,
-                                 Sprites beside) {
+int NailSpa::add_tray(const Tool& tool, Markers markers, Sprites beside) {
     if (!tool.use || !tool.own_thumb()) beside.push_back(Tool_Plate);
     if (tool.use) beside.push_back(tool.on_tray());
-    Steps.push_back({stage, hint, hint, tool, reward_at, std::move(markers), std::move(beside)});
-    return Steps.back();
+    return add_tray(tool, beside, beside, std::move(markers));
 }
 
-NailSpa::Step& NailSpa::add_step(int stage, int hint, const Tool& tool, Vec2 reward_at) {
-    return add_step(stage, hint, tool, reward_at, {});
+int NailSpa::add_tray(const Tool& tool) { return add_tray(tool, {}); }
+
+int NailSpa::add_tray(const Tool& tool, Sprites in, Sprites out, Markers markers) {
+    trays_.push_back({tool, std::move(in), std::move(out), std::move(markers)});
+    return std::ssize(trays_);
 }
 
-NailSpa::Step& NailSpa::add_shower_step(int stage, int hint, float tip_scale, Markers markers) {
-    Step& shower = add_step(stage, hint, {Shower_Use, Shower, AT_FINGER, tip_scale}, CENTRE, std::move(markers));
-    shower.on_pick = [this] {
-        Loop_Sound_Id = audio().loop("shower.mp3");
-        Shower_Particle->visible = true;
-    };
-    return shower;
+// The plate comes alone, and leaves with the jewellery on it.
+int NailSpa::add_accessory_tray() {
+    Sprites leaving = Accessory_Thumbs;
+    leaving.insert(leaving.begin(), Tool_Plate);
+    return add_tray({}, {Tool_Plate}, leaving, {});
+}
+
+void NailSpa::add_shower_step(int stage, int hint, float tip_scale, Markers markers, Rub rub) {
+    const int tray = add_tray({Shower_Use, Shower, AT_FINGER, tip_scale}, std::move(markers));
+    add_step({.stage = stage, .tray = tray, .hint = hint, .rub = std::move(rub), .on_pick = [this] {
+                  Loop_Sound_Id = audio().loop("shower.mp3");
+                  Shower_Particle->visible = true;
+              }});
 }
 
 // Trays, hints and rewards
 
-void NailSpa::ToolCome(int tool) {
+void NailSpa::ToolCome(int tray) {
     audio().play("tool_come.mp3");
-    Tool_No = tool;
+    Tray_No = tray;
+    prepare_tray();
     if (polishing()) return free_lock_after(Panel->come());
+    tool_ = this->tray().tool;
     place_markers();
-    for (Sprite* item : step().tray) item->run(slide_by(TRAY_IN));
-    after(1.1f, prompt(step().first_hint));
+    for (Sprite* item : this->tray().in) item->run(slide_by(TRAY_IN));
+    after(1.1f, prompt(step().opening_hint()));
 }
 
 // They stay hidden until the tool is picked up.
 void NailSpa::place_markers() {
-    const auto& [targets, marker_scale, offset] = step().markers;
+    const auto& [targets, marker_scale, offset] = tray().markers;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         Nail_Markers[i]->visible = false;
         Nail_Markers[i]->scale = marker_scale;
@@ -140,16 +149,17 @@ void NailSpa::place_markers() {
     }
 }
 
-void NailSpa::ToolOut(int tool) {
+void NailSpa::ToolOut(int tray) {
     audio().play("tool_back.mp3");
-    if (tool > std::ssize(Steps)) return finish_polish();
-    for (Sprite* item : Steps[tool - 1].tray) item->run(slide_by(-TRAY_IN));
-    if (tool == 1)
-        for (Sprite* thumb : Accessory_Thumbs) thumb->run(slide_by(-TRAY_IN));
+    if (tray == polish_tray()) return finish_polish();
+    for (Sprite* item : trays_[tray - 1].out) item->run(slide_by(-TRAY_IN));
 }
 
 Action NailSpa::next_tray(float wait) {
-    return sequence(delay(wait), [this] { ToolCome(Tool_No + 1); });
+    return sequence(delay(wait), [this] {
+        ++step_;
+        ToolCome(polishing() ? polish_tray() : step().tray);
+    });
 }
 
 Action NailSpa::prompt(int hint) {
@@ -210,7 +220,7 @@ void NailSpa::touch_began(const Touch& touch) {
     if (Touch_Lock != 0) return;
     if (polishing()) touch_colour_panel();
     else if (Step_No == 0) pick_accessory();
-    else if (Step_No == step().stage - 1) pick_tool();
+    else if (Step_No == step().pick()) pick_tool();
 }
 
 void NailSpa::pick_accessory() {
@@ -218,13 +228,13 @@ void NailSpa::pick_accessory() {
         ++number;
         if (!accessory->visible || !accessory->contains(Touch_Point)) continue;
         Accessory_No = number;
-        step().tool.use = accessory;
+        tool_.use = accessory;
         return pick_tool();
     }
 }
 
 void NailSpa::pick_tool() {
-    const Tool& tool = step().tool;
+    const Tool& tool = tool_;
     if (!tool.on_tray()->contains(Touch_Point)) return;
     Step_No = step().stage;
     tool_touch_began_method(tool.on_tray(), tool.use);
@@ -248,7 +258,7 @@ void NailSpa::touch_colour_panel() {
         Touch_Lock = 1;
         if (button != Panel->Done_Button) return free_lock_after(Panel->turn_page(button));
         button->visible = false;
-        return after(0.1f, [this] { ToolOut(Tool_No); });
+        return after(0.1f, [this] { ToolOut(polish_tray()); });
     }
     if (const int colour = Panel->colour_at(Touch_Point)) pick_colour(colour);
 }
@@ -256,7 +266,7 @@ void NailSpa::touch_colour_panel() {
 void NailSpa::pick_colour(int colour) {
     if (Panel->locked(colour)) return Popup->open();
     Tap_Sound();
-    Step_No = polish_stage();
+    Step_No = polish_stage_;
     Touch_Lock = 1;
     Colour_No = colour;
     Colour_Brush->set_image(format(images_.brush, colour));
@@ -276,7 +286,7 @@ void NailSpa::touch_moved(const Touch& touch) {
 }
 
 void NailSpa::follow_finger() {
-    const Tool& tool = step().tool;
+    const Tool& tool = tool_;
     tool.use->position = Touch_Point;
     if (tool.tip) Tool_Tip->position = Touch_Point + *tool.tip;
     if (tool.tip_scale != 0) Tool_Tip->scale = tool.tip_scale;
@@ -298,21 +308,21 @@ std::optional<int> NailSpa::hit(const Node* probe, const Sprites& targets, Test 
 }
 
 bool NailSpa::hit_tub() {
-    if (!step().tool.use->overlaps(Target_Probe)) return false;
+    if (!tool_.use->overlaps(Target_Probe)) return false;
     score();
     return true;
 }
 
 void NailSpa::work_and_return(Action work, float thumb_back_after) {
-    step().tool.use->run(std::move(work), go_home(Tool_Home), hide());
-    step().tool.thumb->after(thumb_back_after, step().thumb_back);
+    tool_.use->run(std::move(work), go_home(Tool_Home), hide());
+    tool_.thumb->after(thumb_back_after, step().thumb_back);
 }
 
 // A tool that treats one part at a time has to be picked up again for the next.
 void NailSpa::repeat_or_end(bool finished, float wait) {
     if (finished) return end_step(wait, next_tray());
     run(
-        delay(wait), [this] { Step_No = step().stage - 1; }, prompt(step().hint));
+        delay(wait), [this] { Step_No = step().pick(); }, prompt(step().hint));
 }
 
 bool NailSpa::count_up(int& count, const Sprites& parts) {
@@ -324,7 +334,7 @@ bool NailSpa::count_up(int& count, const Sprites& parts) {
 void NailSpa::end_step(float wait, Action then) {
     const auto reward = [this] {
         ToolEnd(step().reward_at);
-        ToolOut(Tool_No);
+        ToolOut(step().tray);
         Progress_Panel->position = PROGRESS_PARKED;
         Progress_Bar->set_percent(0);
     };
@@ -334,7 +344,7 @@ void NailSpa::end_step(float wait, Action then) {
 // Rubbing
 
 void NailSpa::rub(const Rub& rub) {
-    const Node* probe = step().tool.own_thumb() ? step().tool.use : Tool_Tip;
+    const Node* probe = tool_.own_thumb() ? tool_.use : Tool_Tip;
     for (std::size_t i = 0; i < rub.patches.size(); ++i) {
         const Patch& patch = rub.patches[i];
         if (!probe->overlaps(patch.layer) || !rub.way.rub(patch.layer)) continue;
@@ -359,7 +369,7 @@ void NailSpa::complete(const Rub& rub) {
         for (Sprite* layer : patch.fading) layer->opacity = 0;
     }
     if (rub.spray) rub.spray->visible = false;
-    if (step().tool.tip_scale != 0) Tool_Tip->scale = 0;
+    if (tool_.tip_scale != 0) Tool_Tip->scale = 0;
     if (rub.on_done) rub.on_done();
     finish_rubbing(rub.hides_markers);
     end_step(0.6f, rub.then.value_or(next_tray()));
@@ -373,14 +383,14 @@ void NailSpa::finish_rubbing(bool hides_markers) {
         marker->scale = 0;
         if (hides_markers) marker->visible = false;
     }
-    if (step().tool.own_thumb()) step().tool.use->run(go_home(Tool_Home));
+    if (tool_.own_thumb()) tool_.use->run(go_home(Tool_Home));
     else work_and_return(delay(0), 0.5f);
 }
 
 // The treatments that both scenes give
 
 void NailSpa::take_off_accessory() {
-    Sprite *accessory = step().tool.use, *thumb = Accessory_Thumbs[Accessory_No - 1];
+    Sprite *accessory = tool_.use, *thumb = Accessory_Thumbs[Accessory_No - 1];
     accessory->position.y += 10;
     if (!accessory->overlaps(Tool_Plate)) return;
     score();
@@ -474,7 +484,7 @@ void NailSpa::touch_ended(const Touch& touch) {
     if (polishing()) return put_brush_back();
     for (Sprite* marker : markers()) marker->visible = false;
     if (const auto& rub = step().rub; rub && rub->spray) rub->spray->visible = false;
-    tool_touch_end_method(step().tool.use, step().tool.thumb, step().hint);
+    tool_touch_end_method(tool_.use, tool_.thumb, step().hint);
 }
 
 void NailSpa::tool_touch_end_method(Sprite* use, Sprite* thumb, int hint) {

@@ -59,16 +59,23 @@ public:
         std::function<void()> on_stroke{}, on_done{};
         std::optional<Action> then{};  // after the reward, in place of the next tray
     };
-    struct Step {
-        int stage;
-        int hint, first_hint;
+    // What `ToolCome` slides in, and `ToolOut` out again. A tray may serve several steps in turn.
+    struct Tray {
         Tool tool;
-        Vec2 reward_at;
-        Markers markers;
-        Sprites tray;  // all that slides in and out
+        Sprites in, out;
+        Markers markers{};
+    };
+    struct Step {
+        int stage;  // `Step_No` while the tool is held
+        int tray;
+        int hint, first_hint = 0;  // the second when the tray comes, if it is set
+        Vec2 reward_at = CENTRE;
         std::optional<Rub> rub{};
         std::function<void()> on_pick{};
         Action thumb_back = show();
+
+        int pick() const { return stage - 1; }
+        int opening_hint() const { return first_hint != 0 ? first_hint : hint; }
     };
     // The hand glides to the first of the targets that is still wanted.
     struct Hint {
@@ -80,14 +87,17 @@ public:
     };
 
     int Step_No = 0;
-    int Tool_No = 1;  // the step whose tray came last; the polish follows the last of them
-    std::vector<Step> Steps;
+    int Tray_No = 0;  // the one that came last; the colour panel comes after all of them
     std::map<int, Hint> Hints;
 
-    Step& step() { return Steps[Tool_No - 1]; }
-    int polish_stage() const { return Steps.back().stage + 2; }
-    bool polishing() const { return Tool_No > std::ssize(Steps); }
-    bool holding() const { return Step_No == (polishing() ? polish_stage() : Steps[Tool_No - 1].stage); }
+    // Both are fixed once the scene is built; the tool can change hands during a step.
+    const std::vector<Step>& steps() const { return steps_; }
+    const Step& step() const { return steps_[step_]; }
+    const Tool& tool() const { return tool_; }
+    int polish_tray() const { return std::ssize(trays_) + 1; }
+    int polish_stage() const { return polish_stage_; }
+    bool polishing() const { return step_ == std::ssize(steps_); }
+    bool holding() const { return Step_No == (polishing() ? polish_stage_ : step().stage); }
 
     int Accessory_No = 0, Accessory_Count = 0, Cut_Count = 0, Colour_No = 0;
 
@@ -127,7 +137,7 @@ protected:
     struct PolishImages {
         const char *colour, *brush;
     };
-    NailSpa(std::string_view name, coin_panal*& bar, PolishImages images);
+    NailSpa(std::string_view name, coin_panal*& bar, int polish_stage, PolishImages images);
 
     // Building. A %d in a row's image stands for the number of the place, from 1.
     Sprites add_row(const char* image, std::span<const Vec2> places, const Look& look = {});
@@ -141,18 +151,24 @@ protected:
     void build_polish(std::span<const Vec2> Nail_Paint_Points);
     void build_popups();
     static std::vector<Patch> patches(const Sprites& layers) { return {layers.begin(), layers.end()}; }
-    // The answer is good until the next step is added.
-    Step& add_step(int stage, int hint, const Tool& tool, Vec2 reward_at, Markers markers, Sprites beside = {});
-    Step& add_step(int stage, int hint, const Tool& tool, Vec2 reward_at = CENTRE);
-    Step& add_shower_step(int stage, int hint, float tip_scale, Markers markers);
+    // Each answers the number by which `ToolCome` brings it, from 1. A tool that is its own thumb is too big
+    // for the plate, and comes without it.
+    int add_tray(const Tool& tool, Markers markers, Sprites beside = {});
+    int add_tray(const Tool& tool);
+    int add_tray(const Tool& tool, Sprites in, Sprites out, Markers markers);
+    int add_accessory_tray();
+    void add_step(Step step) { steps_.push_back(std::move(step)); }
+    void add_shower_step(int stage, int hint, float tip_scale, Markers markers, Rub rub);
 
     // Trays, hints and rewards.
-    virtual void ToolCome(int tool);
+    void ToolCome(int tray);
+    // What a tray changes in the scene before it slides in. The step that it serves is already `step()`.
+    virtual void prepare_tray() {}
     virtual void OneWayHand(int kind);
     void OneWayHandMove(Vec2 from, Vec2 to, int rotation = 0, float wait = 0, float scale = 1, int times = -1);
     void ToolEnd(Vec2 at);
     virtual void ViewCompleteParticle() = 0;
-    Action next_tray(float wait = 1.1f);
+    Action next_tray(float wait = 1.1f);  // for the next step
     Action prompt(int hint);  // shows it, and frees the lock
     Action soak();            // the wait by the clock
     void flash();
@@ -165,6 +181,7 @@ protected:
     bool hit_tub();
     void score();
     void work_and_return(Action work, float thumb_back_after);
+    void take_next_thumb(Sprite* thumb) { tool_.thumb = thumb; }
     void repeat_or_end(bool finished, float wait);
     // Answers whether that was the last of the parts; the count then goes one further.
     static bool count_up(int& count, const Sprites& parts);
@@ -189,10 +206,11 @@ protected:
 private:
     virtual std::string paint_image(int nail, int colour) const = 0;
 
-    void ToolOut(int tool);
+    void ToolOut(int tray);
+    const Tray& tray() const { return trays_[step().tray - 1]; }
     void place_markers();
     void Clock() const { Clock_Layer->let_an_hour_pass(); }
-    std::span<Sprite*> markers() { return {Nail_Markers.data(), step().markers.on.size()}; }
+    std::span<Sprite*> markers() { return {Nail_Markers.data(), tray().markers.on.size()}; }
     void free_lock_after(float seconds);
 
     void pick_accessory();
@@ -213,6 +231,11 @@ private:
     void tool_touch_end_method(Sprite* use, Sprite* thumb, int hint);
     void put_brush_back();
 
+    std::vector<Tray> trays_;
+    std::vector<Step> steps_;
+    int step_ = 0;  // of `steps_`
+    Tool tool_;      // that of the tray that came last, but for what is picked up
+    int polish_stage_;
     PolishImages images_;
 };
 

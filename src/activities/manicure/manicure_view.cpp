@@ -38,7 +38,8 @@ constexpr auto STRIP = "MV_strip_use_1.png", SHAMPOO_UPRIGHT = "MV_use_shampoo_1
 // Building
 
 Manicure_View::Manicure_View()
-    : NailSpa("Manicure_View", coin_panal_Manicure_View, {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
+    : NailSpa("Manicure_View", coin_panal_Manicure_View, POLISH,
+              {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
     bar_->MoreGame_Btn->position = {70, 855};
     build_hand();
     build_nails_and_wax();
@@ -169,68 +170,116 @@ void Manicure_View::list_first_steps() {
     std::vector<Patch> filing = patches(Shape_Nails);
     for (std::size_t i = 0; i < filing.size(); ++i) filing[i].replaces = Cut_Nails[i];
 
-    add_step(TAKE_OFF, TO_PLATE, {});
-    add_step(CUT, TO_LONG_NAIL, {Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, BY_THE_NAILS,
-             {.on = Shape_Nails, .offset = NAIL_END});
-    add_step(SHAPE, TO_ROUGH_NAIL, {Nail_Shaper_Use, Nail_Shaper, Vec2{-91, -162}}, BY_THE_NAILS, {Shape_Nails}).rub =
-        Rub{filing, FILE_ON, 0.2409, COTTON_CLIP, Shaper_Particle};
-
-    Step& wax = add_jar_step(WAX, TO_HAIR, {Wax_Stick_Use, Wax_Stick, STICK_TIP},
-                             {Wax_Jar, Wax_Jar_Lid, "MV_wax_stick_use_empty.png"}, BY_THE_NAILS, {Wax_Applied});
-    wax.rub = Rub{patches(Wax_Applied), SPREAD_ON, 0.2016, CREAM_CLIP};
-    add_step(LAY_STRIP, TO_WAX, {Strip_Use, Strip_Thumbs[0], AT_FINGER}, CENTRE, {},
-             {Strip_Thumbs.begin() + 1, Strip_Thumbs.end()});
-    Step& cream =
-        add_jar_step(CUTICLE_CREAM, TO_DRY_NAIL, {Cuticle_Cream_Stick_Use, Cuticle_Cream_Stick, STICK_TIP},
-                     {Cuticle_Cream_Jar, nullptr, "MV_cutical_cream_stick_use_empty.png"}, BY_THE_NAILS, {Shape_Nails});
-    cream.rub = Rub{patches(Cuticle_Cream_Applied), SPREAD_ON, 0.1612, CREAM_CLIP};
+    add_step({TAKE_OFF, add_accessory_tray(), TO_PLATE});
+    add_step({.stage = CUT,
+              .tray = add_tray({Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, {.on = Shape_Nails, .offset = NAIL_END}),
+              .hint = TO_LONG_NAIL,
+              .reward_at = BY_THE_NAILS});
+    add_step({.stage = SHAPE,
+              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, Vec2{-91, -162}}, {Shape_Nails}),
+              .hint = TO_ROUGH_NAIL,
+              .reward_at = BY_THE_NAILS,
+              .rub = Rub{filing, FILE_ON, 0.2409, COTTON_CLIP, Shaper_Particle}});
+    const Jar wax{Wax_Jar, Wax_Jar_Lid, "MV_wax_stick_use_empty.png"};
+    add_jar_step(OPEN_WAX, wax,
+                 {.stage = WAX,
+                  .tray = add_jar_tray({Wax_Stick_Use, Wax_Stick, STICK_TIP}, wax, {Wax_Applied}),
+                  .hint = TO_HAIR,
+                  .reward_at = BY_THE_NAILS,
+                  .rub = Rub{patches(Wax_Applied), SPREAD_ON, 0.2016, CREAM_CLIP}});
+    const Tool strip{Strip_Use, Strip_Thumbs[0], AT_FINGER};
+    add_step({LAY_STRIP, add_tray(strip, {}, {Strip_Thumbs.begin() + 1, Strip_Thumbs.end()}), TO_WAX});
+    const Jar cuticle_cream{Cuticle_Cream_Jar, nullptr, "MV_cutical_cream_stick_use_empty.png"};
+    add_jar_step(
+        DIP_CUTICLE_CREAM, cuticle_cream,
+        {.stage = CUTICLE_CREAM,
+         .tray = add_jar_tray({Cuticle_Cream_Stick_Use, Cuticle_Cream_Stick, STICK_TIP}, cuticle_cream, {Shape_Nails}),
+         .hint = TO_DRY_NAIL,
+         .reward_at = BY_THE_NAILS,
+         .rub = Rub{patches(Cuticle_Cream_Applied), SPREAD_ON, 0.1612, CREAM_CLIP}});
 }
 
 void Manicure_View::list_washing_steps() {
     const Vec2 in_the_water = Water_Inside->position;
-    add_step(TUB, TO_HAND, {Water_Tub_Tool, Water_Tub_Tool});
-    add_step(ROSE_WATER, TO_HAND, {Rose_Water_Use, Rose_Water}, in_the_water);
-    add_step(PETALS, TO_HAND, {Rose_Petals, Rose_Petals}, in_the_water);
-    add_step(SHAMPOO_TUB, TO_HAND, {Shampoo_Use, Shampoo}, in_the_water);
-    add_step(WASH, TO_HAND, {Rub_Hand, Rub_Hand, AT_FINGER}).rub =
-        Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, COTTON_CLIP};
+    add_step({TUB, add_tray({Water_Tub_Tool, Water_Tub_Tool}), TO_HAND});
+    add_step({.stage = ROSE_WATER,
+              .tray = add_tray({Rose_Water_Use, Rose_Water}),
+              .hint = TO_HAND,
+              .reward_at = in_the_water});
+    add_step(
+        {.stage = PETALS, .tray = add_tray({Rose_Petals, Rose_Petals}), .hint = TO_HAND, .reward_at = in_the_water});
+    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo});
+    add_step({.stage = SHAMPOO_TUB, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
+    rub_hand_tray_ = add_tray({Rub_Hand, Rub_Hand, AT_FINGER});
+    add_step({.stage = WASH,
+              .tray = rub_hand_tray_,
+              .hint = TO_HAND,
+              .rub = Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, COTTON_CLIP}});
 
     Rub rinsing{{Shampoo_Bubble}, OFF, BAR_STEP, {}, Shower_Particle};
     rinsing.then = sequence(delay(0.8f), [this] { whiteFlashEffect(Flash::OutOfTub); });
-    add_shower_step(RINSE, TO_HAND, 0, {}).rub = rinsing;
+    add_shower_step(RINSE, TO_HAND, 0, {}, rinsing);
 
-    add_step(PUSH, TO_CUTICLE, {Cuticle_Pusher_Use, Cuticle_Pusher, Vec2{-54, 174}}, BY_THE_NAILS,
-             {.on = Shape_Nails, .offset = {0, 30}});
-    add_step(SHAMPOO_HAND, TO_HAND, {Shampoo_Use, Shampoo}, in_the_water);
-    add_step(LATHER, TO_HAND, {Brush_Use, Brush, AT_FINGER}).rub =
-        Rub{{{Shampoo_Hand_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, BRUSH_CLIP};
-    add_step(DRY, TO_HAND, {Towel_Use, Towel, AT_FINGER}).rub =
-        Rub{{{Shampoo_Hand_Bubble, {Hand_Dirt}, {Hand_Dust}}}, OFF, BAR_STEP, TOWEL_CLIP};
+    add_step(
+        {.stage = PUSH,
+         .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, Vec2{-54, 174}}, {.on = Shape_Nails, .offset = {0, 30}}),
+         .hint = TO_CUTICLE,
+         .reward_at = BY_THE_NAILS});
+    add_step({.stage = SHAMPOO_HAND, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
+    add_step({.stage = LATHER,
+              .tray = add_tray({Brush_Use, Brush, AT_FINGER}),
+              .hint = TO_HAND,
+              .rub = Rub{{{Shampoo_Hand_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, BRUSH_CLIP}});
+    towel_tray_ = add_tray({Towel_Use, Towel, AT_FINGER});
+    add_step({.stage = DRY,
+              .tray = towel_tray_,
+              .hint = TO_HAND,
+              .rub = Rub{{{Shampoo_Hand_Bubble, {Hand_Dirt}, {Hand_Dust}}}, OFF, BAR_STEP, TOWEL_CLIP}});
 }
 
 void Manicure_View::list_cream_steps() {
     const Markers blob{{Massage_Cream_1}, 0.7f};
-    Step& scrub = add_jar_step(SCRUB, TO_HAND, {Scrub_Brush_Use, Scrub_Brush, BRISTLES},
-                               {Scrub_Jar, Scrub_Jar_Lid, "MV_brush_use_empty.png"}, CENTRE, {});
-    scrub.rub = Rub{{Apply_Scrub}, ON, BAR_STEP, COTTON_CLIP};
-    add_step(WIPE, TO_HAND, {Towel_Use, Towel, AT_FINGER}).rub = Rub{{Apply_Scrub}, OFF, BAR_STEP, TOWEL_CLIP};
-    add_jar_step(MASSAGE_CREAM, TO_BLOB, {Massage_Brush_Use, Massage_Brush, BRISTLES, 3},
-                 {Massage_Jar, Massage_Jar_Lid, "MV_massage_cream_brush_use_1.png"}, Massage_Cream_1->position, blob);
+    const Jar scrub{Scrub_Jar, Scrub_Jar_Lid, "MV_brush_use_empty.png"};
+    add_jar_step(OPEN_SCRUB, scrub,
+                 {.stage = SCRUB,
+                  .tray = add_jar_tray({Scrub_Brush_Use, Scrub_Brush, BRISTLES}, scrub, {}),
+                  .hint = TO_HAND,
+                  .rub = Rub{{Apply_Scrub}, ON, BAR_STEP, COTTON_CLIP}});
+    add_step(
+        {.stage = WIPE, .tray = towel_tray_, .hint = TO_HAND, .rub = Rub{{Apply_Scrub}, OFF, BAR_STEP, TOWEL_CLIP}});
+    const Jar massage_cream{Massage_Jar, Massage_Jar_Lid, "MV_massage_cream_brush_use_1.png"};
+    add_jar_step(OPEN_MASSAGE_CREAM, massage_cream,
+                 {.stage = MASSAGE_CREAM,
+                  .tray = add_jar_tray({Massage_Brush_Use, Massage_Brush, BRISTLES, 3}, massage_cream, blob),
+                  .hint = TO_BLOB,
+                  .reward_at = Massage_Cream_1->position});
     add_massage_step(MASSAGE, "MV_use_massage_cream_2.png");
-    add_step(OIL, TO_FILED_NAIL, {Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, BY_THE_NAILS,
-             {.on = Shape_Nails, .offset = NAIL_END});
-    add_jar_step(MOISTURIZER, TO_BLOB, {Moisturizer_Brush_Use, Moisturizer_Brush, BRISTLES, 3},
-                 {Moisturizer_Jar, Moisturizer_Jar_Lid, "MV_mosturizr_cream_brush_use_1.png"},
-                 Massage_Cream_1->position, blob);
+    add_step(
+        {.stage = OIL,
+         .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, {.on = Shape_Nails, .offset = NAIL_END}),
+         .hint = TO_FILED_NAIL,
+         .reward_at = BY_THE_NAILS});
+    const Jar moisturizer{Moisturizer_Jar, Moisturizer_Jar_Lid, "MV_mosturizr_cream_brush_use_1.png"};
+    add_jar_step(OPEN_MOISTURIZER, moisturizer,
+                 {.stage = MOISTURIZER,
+                  .tray = add_jar_tray({Moisturizer_Brush_Use, Moisturizer_Brush, BRISTLES, 3}, moisturizer, blob),
+                  .hint = TO_BLOB,
+                  .reward_at = Massage_Cream_1->position});
     add_massage_step(MOISTURIZE, "MV_mosturizr_cream_use_2.png");
 }
 
-NailSpa::Step& Manicure_View::add_jar_step(int stage, int hint, const Tool& tool, const Jar& jar, Vec2 reward_at,
-                                           Markers markers) {
-    jars_.emplace(stage - 2, jar);
-    Step& added = add_step(stage, hint, tool, reward_at, std::move(markers), {jar.jar});
-    added.first_hint = TAP_JAR;
-    return added;
+// The lid comes with the tray, but has come off before the tray leaves.
+int Manicure_View::add_jar_tray(const Tool& tool, const Jar& jar, Markers markers) {
+    Sprites out{jar.jar, Tool_Plate, tool.thumb}, in = out;
+    if (jar.lid) in.push_back(jar.lid);
+    return add_tray(tool, in, out, std::move(markers));
+}
+
+// Its tool waits in the jar until the jar is opened.
+void Manicure_View::add_jar_step(int opening, const Jar& jar, Step step) {
+    jars_.emplace(opening, jar);
+    step.first_hint = TAP_JAR;
+    add_step(std::move(step));
 }
 
 // The blob is smeared over the hand, and then sinks in.
@@ -238,17 +287,14 @@ void Manicure_View::add_massage_step(int stage, const char* smeared_image) {
     Rub massage{{{Massage_Cream_3, {}, {Massage_Cream_1}}}, ON, BAR_STEP, COTTON_CLIP};
     massage.on_stroke = [this, smeared_image] { Massage_Cream_1->set_image(smeared_image); };
     massage.on_done = [this] { Massage_Cream_3->after(0.5f, fade_to(1, 0)); };
-    add_step(stage, TO_HAND, {Rub_Hand, Rub_Hand, AT_FINGER}).rub = massage;
+    add_step({.stage = stage, .tray = rub_hand_tray_, .hint = TO_HAND, .rub = massage});
 }
 
 // Comings and goings
 
-void Manicure_View::ToolCome(int tool) {
-    NailSpa::ToolCome(tool);
-    // A lid comes with the tray, but has fallen off before the tray leaves.
-    if (const Jar* jar = shut_jar(); jar && jar->lid) jar->lid->run(slide_by(TRAY_IN));
-    if (Step_No == MOISTURIZER - 2) renew_blob();
+void Manicure_View::prepare_tray() {
     if (polishing()) make_room_for_colours();
+    else if (step().stage == MOISTURIZER) renew_blob();
 }
 
 // The massage cream's blob serves again, for the moisturiser.
@@ -324,8 +370,8 @@ void Manicure_View::open_jar(const Jar& jar) {
     Touch_Lock = 1;
     score();
     if (jar.lid) jar.lid->run(hop(0.2f), move_by(0.3f, {0, -500}));
-    Sprite* stick = step().tool.thumb;
-    stick->run(delay(jar.lid ? 0.5f : 0), land_at(step().tool.use->position), change_image(jar.dipped_image),
+    Sprite* stick = tool().thumb;
+    stick->run(delay(jar.lid ? 0.5f : 0), land_at(tool().use->position), change_image(jar.dipped_image),
                [stick] { stick->set_z(1); });
     after(1.1f, prompt(step().hint));
 }
@@ -385,7 +431,7 @@ void Manicure_View::lay_strip() {
     strip->after(0.5f, show());
     Strip_Use->run(jump_to(0.5f, strip->position, 50), hide());
     if (count_up(Strip_Count, Wax_Strips)) return end_step(0.6f, sequence(delay(0.8f), prompt(TAP_STRIP)));
-    step().tool.thumb = Strip_Thumbs[Strip_Count];
+    take_next_thumb(Strip_Thumbs[Strip_Count]);
     repeat_or_end(false, 0.6f);
 }
 

@@ -9,14 +9,16 @@ inline coin_panal* coin_panal_Manicure_View = nullptr;
 // Level 5: one hand is trimmed, waxed, soaked and creamed, and its five nails are polished.
 class Manicure_View : public NailSpa {
 public:
-    // `Step_No` while each tool is held. It is two less while a tool's jar waits to be opened.
+    // `Step_No` while each tool is held, and while each jar waits to be opened.
     enum Stage {
         TAKE_OFF = 1,
         CUT = 3,
         SHAPE = 5,
+        OPEN_WAX = 6,
         WAX = 8,
         LAY_STRIP = 10,
         RIP_STRIP = 11,  // by a tap, with nothing held
+        DIP_CUTICLE_CREAM = 12,
         CUTICLE_CREAM = 14,
         TUB = 16,
         ROSE_WATER = 18,
@@ -28,11 +30,14 @@ public:
         SHAMPOO_HAND = 30,
         LATHER = 32,
         DRY = 34,
+        OPEN_SCRUB = 35,
         SCRUB = 37,
         WIPE = 39,
+        OPEN_MASSAGE_CREAM = 40,
         MASSAGE_CREAM = 42,
         MASSAGE = 44,
         OIL = 46,
+        OPEN_MOISTURIZER = 47,
         MOISTURIZER = 49,
         MOISTURIZE = 51,
         POLISH = 53,
@@ -81,10 +86,11 @@ private:
     void list_first_steps();
     void list_washing_steps();
     void list_cream_steps();
-    Step& add_jar_step(int stage, int hint, const Tool& tool, const Jar& jar, Vec2 reward_at, Markers markers);
+    int add_jar_tray(const Tool& tool, const Jar& jar, Markers markers);
+    void add_jar_step(int opening, const Jar& jar, Step step);
     void add_massage_step(int stage, const char* smeared_image);
 
-    void ToolCome(int tool) override;
+    void prepare_tray() override;
     void renew_blob();
     void make_room_for_colours();
     void OneWayHand(int kind) override;
@@ -107,6 +113,7 @@ private:
     void oil_nail();
 
     std::map<int, Jar> jars_;  // by the `Step_No` at which each waits
+    int shampoo_tray_ = 0, rub_hand_tray_ = 0, towel_tray_ = 0;  // each comes more than once
 };
 
 }  // namespace salon

@@ -76,7 +76,8 @@ bool is_left_on(const Node* node) { return !OFF.done(node); }
 // Building
 
 Pedicure_View::Pedicure_View()
-    : NailSpa("Pedicure_View", coin_panal_Pedicure_View, {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
+    : NailSpa("Pedicure_View", coin_panal_Pedicure_View, POLISH,
+              {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
     for (const char* mark : {"A000", "A001", "A002"}) log_mark(mark);
     build_feet();
     build_guides(2 * TOES);
@@ -195,27 +196,40 @@ void Pedicure_View::list_hints() {
 
 void Pedicure_View::list_first_steps() {
     const Markers toes{Dull_Nail, 0.5f};
-    add_step(TAKE_OFF, TO_PLATE, {});
-    add_step(CUT, TO_LONG_NAIL, {Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, BY_THE_NAILS, {Nail_Pieces});
-    add_step(SHAPE, TO_ROUGH_NAILS, {Nail_Shaper_Use, Nail_Shaper, Vec2{-184, -2}}, BY_THE_NAILS, toes).rub =
-        Rub{patches(Dull_Nail), ON, BAR_STEP, COTTON_CLIP, Shaper_Particle};
+    add_step({TAKE_OFF, add_accessory_tray(), TO_PLATE});
+    add_step({.stage = CUT,
+              .tray = add_tray({Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, {Nail_Pieces}),
+              .hint = TO_LONG_NAIL,
+              .reward_at = BY_THE_NAILS});
+    add_step({.stage = SHAPE,
+              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, Vec2{-184, -2}}, toes),
+              .hint = TO_ROUGH_NAILS,
+              .reward_at = BY_THE_NAILS,
+              .rub = Rub{patches(Dull_Nail), ON, BAR_STEP, COTTON_CLIP, Shaper_Particle}});
 
     // The jar stays on the tray, open, while its stick is out.
-    Step& cream = add_step(NAIL_CREAM, TO_DRY_NAILS, {Cream_Tool_Use, Cream_Tool, Vec2{-105, -60}}, BY_THE_NAILS, toes);
-    cream.rub = Rub{patches(Nail_Cream), ON, BAR_STEP, CREAM_CLIP};
-    cream.thumb_back = change_image(CREAM_SHUT);
-    cream.on_pick = [this] {
-        Cream_Tool->set_image("PV_cream_tool.png");
-        Cream_Tool->visible = true;
-    };
+    add_step({.stage = NAIL_CREAM,
+              .tray = add_tray({Cream_Tool_Use, Cream_Tool, Vec2{-105, -60}}, toes),
+              .hint = TO_DRY_NAILS,
+              .reward_at = BY_THE_NAILS,
+              .rub = Rub{patches(Nail_Cream), ON, BAR_STEP, CREAM_CLIP},
+              .on_pick =
+                  [this] {
+                      Cream_Tool->set_image("PV_cream_tool.png");
+                      Cream_Tool->visible = true;
+                  },
+              .thumb_back = change_image(CREAM_SHUT)});
 
-    add_step(TUB, TO_TUB, {Water_Tub_Tool});
-    add_step(ROSE_WATER, TO_TUB, {Rose_Water_Use, Rose_Water});
-    add_step(PETALS, TO_TUB, {Rose_Petals});
-    add_step(SHAMPOO_TUB, TO_TUB, {Shampoo_Use, Shampoo});
-    add_step(PUSH, TO_CUTICLES, {Cuticle_Pusher_Use, Cuticle_Pusher, AT_FINGER}, BY_THE_NAILS, toes).on_pick = [this] {
-        Cuticle_Pusher_Use->set_image(PUSHER_PATHS[0].image);
-    };
+    add_step({TUB, add_tray({Water_Tub_Tool}), TO_TUB});
+    add_step({ROSE_WATER, add_tray({Rose_Water_Use, Rose_Water}), TO_TUB});
+    add_step({PETALS, add_tray({Rose_Petals}), TO_TUB});
+    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo});
+    add_step({SHAMPOO_TUB, shampoo_tray_, TO_TUB});
+    add_step({.stage = PUSH,
+              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, AT_FINGER}, toes),
+              .hint = TO_CUTICLES,
+              .reward_at = BY_THE_NAILS,
+              .on_pick = [this] { Cuticle_Pusher_Use->set_image(PUSHER_PATHS[0].image); }});
 }
 
 void Pedicure_View::list_later_steps() {
@@ -228,20 +242,39 @@ void Pedicure_View::list_later_steps() {
         drying.push_back({Foot_Zone[foot], {}, drops_on(foot)});
     }
 
-    add_step(SHAMPOO_FEET, TO_BARE_FOOT, {Shampoo_Use, Shampoo});
-    add_step(LATHER, TO_SHAMPOO, brush, CENTRE, legs).rub =
-        Rub{.patches = lathering, .way = SHAMPOO_OFF, .bar_step = BAR_STEP, .clip = BRUSH_CLIP, .hides_markers = false};
-    add_shower_step(RINSE, TO_FOOT, 5, legs).rub = Rub{rinsing, OFF, BAR_STEP, {}, Shower_Particle};
-    add_step(DRY, TO_WET_FOOT, towel, CENTRE, legs).rub = Rub{drying, ON, BAR_STEP, TOWEL_CLIP};
-    add_step(LEG_CREAM, TO_BARE_LEG, brush, CENTRE, legs, {Cream_Box}).rub =
-        Rub{patches(Cream_On_Leg), ON, BAR_STEP, BRUSH_CLIP};
-    add_step(WIPE, TO_LEG_CREAM, towel, CENTRE, legs).rub = Rub{patches(Cream_On_Leg), OFF, BAR_STEP, TOWEL_CLIP};
-    add_step(OIL, TO_PUSHED_NAILS, {Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, BY_THE_NAILS, {Dull_Nail, 0.5f});
-    add_step(BUFF, TO_FOOT, {Foot_Roller_Use, Foot_Roller, Vec2{1, 160}, 3}, CENTRE, legs).rub =
-        Rub{patches(Foot_Zone), OFF, BAR_STEP, COTTON_CLIP};
-    add_step(SQUEEZE, TO_BLOB_PLACE, {Moisturizer_Use, Moisturizer}, CENTRE, {Cream_Blobs});
-    add_step(MASSAGE, TO_BLOB, {Rub_Hand, nullptr, AT_FINGER}, CENTRE, {Cream_Blobs}).rub =
-        Rub{patches(Cream_Blobs), BLOB_OFF, BAR_STEP, COTTON_CLIP};
+    add_step({SHAMPOO_FEET, shampoo_tray_, TO_BARE_FOOT});
+    add_step({.stage = LATHER,
+              .tray = add_tray(brush, legs),
+              .hint = TO_SHAMPOO,
+              .rub = Rub{.patches = lathering,
+                         .way = SHAMPOO_OFF,
+                         .bar_step = BAR_STEP,
+                         .clip = BRUSH_CLIP,
+                         .hides_markers = false}});
+    add_shower_step(RINSE, TO_FOOT, 5, legs, Rub{rinsing, OFF, BAR_STEP, {}, Shower_Particle});
+    const int towel_tray = add_tray(towel, legs);
+    add_step({.stage = DRY, .tray = towel_tray, .hint = TO_WET_FOOT, .rub = Rub{drying, ON, BAR_STEP, TOWEL_CLIP}});
+    add_step({.stage = LEG_CREAM,
+              .tray = add_tray(brush, legs, {Cream_Box}),
+              .hint = TO_BARE_LEG,
+              .rub = Rub{patches(Cream_On_Leg), ON, BAR_STEP, BRUSH_CLIP}});
+    add_step({.stage = WIPE,
+              .tray = towel_tray,
+              .hint = TO_LEG_CREAM,
+              .rub = Rub{patches(Cream_On_Leg), OFF, BAR_STEP, TOWEL_CLIP}});
+    add_step({.stage = OIL,
+              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, {Dull_Nail, 0.5f}),
+              .hint = TO_PUSHED_NAILS,
+              .reward_at = BY_THE_NAILS});
+    add_step({.stage = BUFF,
+              .tray = add_tray({Foot_Roller_Use, Foot_Roller, Vec2{1, 160}, 3}, legs),
+              .hint = TO_FOOT,
+              .rub = Rub{patches(Foot_Zone), OFF, BAR_STEP, COTTON_CLIP}});
+    add_step({SQUEEZE, add_tray({Moisturizer_Use, Moisturizer}, {Cream_Blobs}), TO_BLOB_PLACE});
+    add_step({.stage = MASSAGE,
+              .tray = add_tray({Rub_Hand, nullptr, AT_FINGER}, {Cream_Blobs}),
+              .hint = TO_BLOB,
+              .rub = Rub{patches(Cream_Blobs), BLOB_OFF, BAR_STEP, COTTON_CLIP}});
 }
 
 NailSpa::Sprites Pedicure_View::drops_on(int foot) const {
@@ -251,10 +284,9 @@ NailSpa::Sprites Pedicure_View::drops_on(int foot) const {
 
 // Comings and goings
 
-void Pedicure_View::ToolCome(int tool) {
+void Pedicure_View::prepare_tray() {
     // The brush makes room for the box of cream.
-    if (Step_No == LEG_CREAM - 1) Brush->position = {1075, 95};
-    NailSpa::ToolCome(tool);
+    if (!polishing() && step().stage == LEG_CREAM) Brush->position = {1075, 95};
 }
 
 void Pedicure_View::ViewCompleteParticle() {

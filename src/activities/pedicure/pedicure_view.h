@@ -63,7 +63,7 @@ private:
     void list_later_steps();
     Sprites drops_on(int foot) const;
 
-    void ToolCome(int tool) override;
+    void prepare_tray() override;
     void ViewCompleteParticle() override;
     std::string paint_image(int nail, int colour) const override;
     void whiteFlashEffect();
@@ -76,6 +76,8 @@ private:
     void shampoo_foot();
     void oil_nails();
     void squeeze_cream();
+
+    int shampoo_tray_ = 0;  // for the tub, and then for the feet
 };
 
 }  // namespace salon
