@@ -150,14 +150,13 @@ TEST_F(Pedicure, LettingGoOfTheShowerStopsItAndKeepsWhatWasDone) {
     EXPECT_TRUE(view().Nail_Markers[1]->visible);
 }
 
-// The hints lead the finger, not the tool's tip, so this rests on the sizes of the pictures. The two blobs
-// start with no size at all.
+// Where each hint ends, the drawn fingertip is where the finger must be for the tool to work. The two blobs
+// start with no size at all, so there it is the brush's bristles that must be on them.
 TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
     for (const NailSpa::Step& step : view().steps()) {
-        using enum Manicure_View::Stage;
-        if (step.stage == TAKE_OFF || step.stage == MASSAGE_CREAM || step.stage == MOISTURIZER) continue;
+        if (step.stage == Manicure_View::TAKE_OFF) continue;
         ASSERT_TRUE(play_to(step.stage));
-        player.move(view().Hints.at(step.hint).target()->position);
+        player.move(view().Hints.at(step.hint).to() + NailSpa::FINGERTIP);
         EXPECT_TRUE(!view().holding() || view().Progress_Bar->percent() > 0) << "stage " << step.stage;
     }
 }
@@ -165,20 +164,15 @@ TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
 // Every pick, led from the tray along its hint, does some work: a cut, a drop, a pour or a stroke that counts.
 TYPED_TEST(BothNailSpas, EveryPickThatFollowsItsHintDoesSomeWork) {
     NailSpa& spa = this->view();
-    const auto led_by_its_hint = [&] {
-        const int stage = spa.step().stage;
-        return &spa.step() != &spa.steps().front() &&
-               !(this->NUMBER == 5 && (stage == Manicure_View::MASSAGE_CREAM || stage == Manicure_View::MOISTURIZER));
-    };
     std::vector<int> idle;
     bool was_held = false;
     EXPECT_TRUE(this->finger.play_until([&] {
         const bool picked = spa.holding() && !was_held;
         was_held = spa.holding();
-        if (!picked || spa.polishing() || !led_by_its_hint()) return spa.View_Particle != nullptr;
+        if (!picked || spa.polishing() || &spa.step() == &spa.steps().front()) return spa.View_Particle != nullptr;
         const int stage = spa.Step_No;
         const float before = spa.Progress_Bar->percent();
-        const Vec2 from = spa.Tool_Home, way = spa.Hints.at(spa.step().hint).target()->position - from;
+        const Vec2 from = spa.Tool_Home, way = spa.Hints.at(spa.step().hint).to() + NailSpa::FINGERTIP - from;
         for (int move = 1; move <= 20 && spa.Step_No == stage; ++move) this->player.move(from + way * (move / 20.f));
         if (spa.Step_No == stage && spa.Progress_Bar->percent() == before) idle.push_back(stage);
         return false;

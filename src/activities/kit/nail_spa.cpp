@@ -98,6 +98,13 @@ void NailSpa::build_popups() {
                   VideoPopup::Board{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
 }
 
+NailSpa::Sprites NailSpa::nearest_first(Vec2 hint_from, Sprites targets) {
+    const Vec2 finger = hint_from + FINGERTIP;
+    std::ranges::stable_sort(targets, {},
+                             [finger](const Sprite* target) { return (target->position - finger).length(); });
+    return targets;
+}
+
 int NailSpa::add_tray(const Tool& tool, Markers markers, Sprites beside) {
     if (!tool.use || !tool.own_thumb()) beside.push_back(Tool_Plate);
     if (tool.use) beside.push_back(tool.on_tray());
@@ -178,8 +185,8 @@ void NailSpa::OneWayHand(int kind) {
     const Sprite* target = hint == Hints.end() ? nullptr : hint->second.target();
     if (!target) return;
     // Only the jewellery goes towards the tray.
-    if (kind == TAKE_OFF_HINT) OneWayHandMove(target->position - FINGERTIP, hint->second.from);
-    else OneWayHandMove(hint->second.from, target->position - FINGERTIP);
+    if (kind == TAKE_OFF_HINT) OneWayHandMove(hint->second.to(), hint->second.from);
+    else OneWayHandMove(hint->second.from, hint->second.to());
 }
 
 void NailSpa::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times) {

@@ -82,8 +82,11 @@ public:
         Vec2 from;
         Sprites targets;
         Test wanted = [](const Node*) { return true; };
+        Vec2 reach{};  // from the finger to where the tool works, if the target is too small to be missed
 
         const Sprite* target() const;
+        // Where the hand ends, so that the finger is where the tool must be held.
+        Vec2 to() const { return target()->position - reach - FINGERTIP; }
     };
 
     int Step_No = 0;
@@ -150,6 +153,8 @@ protected:
     void build_oil();
     void build_polish(std::span<const Vec2> Nail_Paint_Points);
     void build_popups();
+    // So that the hand doesn't pass over one on its way to another.
+    static Sprites nearest_first(Vec2 hint_from, Sprites targets);
     static std::vector<Patch> patches(const Sprites& layers) { return {layers.begin(), layers.end()}; }
     // Each answers the number by which `ToolCome` brings it, from 1. A tool that is its own thumb is too big
     // for the plate, and comes without it.
@@ -169,8 +174,8 @@ protected:
     void ToolEnd(Vec2 at);
     virtual void ViewCompleteParticle() = 0;
     Action next_tray(float wait = 1.1f);  // for the next step
-    Action prompt(int hint);  // shows it, and frees the lock
-    Action soak();            // the wait by the clock
+    Action prompt(int hint);              // shows it, and frees the lock
+    Action soak();                        // the wait by the clock
     void flash();
     void unlock_colours();
 
@@ -234,7 +239,7 @@ private:
     std::vector<Tray> trays_;
     std::vector<Step> steps_;
     int step_ = 0;  // of `steps_`
-    Tool tool_;      // that of the tray that came last, but for what is picked up
+    Tool tool_;     // that of the tray that came last, but for what is picked up
     int polish_stage_;
     PolishImages images_;
 };

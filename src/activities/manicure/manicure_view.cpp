@@ -154,15 +154,16 @@ void Manicure_View::list_hints() {
     constexpr Vec2 TRAY_HINT{633, 150};
     Hints = {
         {TO_PLATE, {PLATE_HINT, Accessories, is_shown}},
-        {TO_LONG_NAIL, {PLATE_HINT, Full_Nails, is_free}},
+        {TO_LONG_NAIL, {PLATE_HINT, nearest_first(PLATE_HINT, Full_Nails), is_free}},
         {TO_ROUGH_NAIL, {PLATE_HINT, Shape_Nails, is_faint}},
         {TO_HAIR, {JAR_HINT, Wax_Applied, is_faint}},
         {TO_WAX, {TRAY_HINT, Wax_Strips, is_free}},
         {TO_DRY_NAIL, {TRAY_HINT, Cuticle_Cream_Applied, is_faint}},
         {TO_HAND, {TRAY_HINT, {Target_Probe}}},
-        {TO_CUTICLE, {TRAY_HINT, Extra_Skins, is_free}},
-        {TO_FILED_NAIL, {TRAY_HINT, Shape_Nails, is_free}},
-        {TO_BLOB, {TRAY_HINT, {Massage_Cream_1}}},
+        {TO_CUTICLE, {TRAY_HINT, nearest_first(TRAY_HINT, Extra_Skins), is_free}},
+        {TO_FILED_NAIL, {TRAY_HINT, nearest_first(TRAY_HINT, Shape_Nails), is_free}},
+        // The blob starts with no size: the bristles must be on it.
+        {TO_BLOB, {.from = TRAY_HINT, .targets = {Massage_Cream_1}, .reach = BRISTLES}},
     };
 }
 

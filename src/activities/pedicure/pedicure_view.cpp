@@ -177,11 +177,11 @@ void Pedicure_View::build_later_tools() {
 void Pedicure_View::list_hints() {
     Hints = {
         {TO_PLATE, {PLATE_HINT, Accessories, is_shown}},
-        {TO_LONG_NAIL, {PLATE_HINT, Nail_Pieces, is_shown}},
+        {TO_LONG_NAIL, {PLATE_HINT, nearest_first(PLATE_HINT, Nail_Pieces), is_shown}},
         {TO_ROUGH_NAILS, {PLATE_HINT, Dull_Nail, is_faint}},
         {TO_DRY_NAILS, {PLATE_HINT, Nail_Cream, is_faint}},
         {TO_TUB, {PLATE_HINT, {Target_Probe}}},
-        {TO_CUTICLES, {PLATE_HINT, Dull_Nail, is_free}},
+        {TO_CUTICLES, {PLATE_HINT, nearest_first(PLATE_HINT, Dull_Nail), is_free}},
         {TO_BARE_FOOT, {PLATE_HINT, Shampoo_On_Feet, [](const Node* blob) { return blob->scale == 0; }}},
         {TO_SHAMPOO, {PLATE_HINT, Shampoo_On_Feet, [](const Node* blob) { return !SHAMPOO_OFF.done(blob); }}},
         {TO_FOOT, {PLATE_HINT, Foot_Zone, is_left_on}},
@@ -189,7 +189,7 @@ void Pedicure_View::list_hints() {
         {TO_BARE_LEG, {PLATE_HINT, Cream_On_Leg, is_faint}},
         {TO_LEG_CREAM, {PLATE_HINT, Cream_On_Leg, is_left_on}},
         {TO_PUSHED_NAILS, {PLATE_HINT, Dull_Nail, is_used}},
-        {TO_BLOB_PLACE, {PLATE_HINT, Cream_Blobs, is_hidden}},
+        {TO_BLOB_PLACE, {PLATE_HINT, nearest_first(PLATE_HINT, Cream_Blobs), is_hidden}},
         {TO_BLOB, {PLATE_HINT, Cream_Blobs, is_left_on}},
     };
 }
