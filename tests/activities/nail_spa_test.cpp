@@ -180,6 +180,19 @@ TYPED_TEST(BothNailSpas, EveryPickThatFollowsItsHintDoesSomeWork) {
     EXPECT_THAT(idle, IsEmpty());
 }
 
+TEST_F(Manicure, EachRippedStripSparklesWhereItWas) {
+    for (const Sprite* strip : view().Wax_Strips) {
+        ASSERT_TRUE(
+            finger.play_until([&] { return view().Step_No == Manicure_View::RIP_STRIP && view().Touch_Lock == 0; }));
+        const Vec2 laid_at = strip->position;
+        player.tap(laid_at);
+        player.wait(1.2);
+        ASSERT_NE(view().Tool_Particle, nullptr);
+        EXPECT_EQ(view().Tool_Particle->position, laid_at);
+        EXPECT_LT(strip->position.y, 0) << "it has fallen away";
+    }
+}
+
 TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
     ASSERT_TRUE(finger.play_until([&] { return view().Strip_Count > 4 && view().Touch_Lock == 0; }));
     player.clear_events();

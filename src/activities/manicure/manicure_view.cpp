@@ -379,6 +379,7 @@ void Manicure_View::open_jar(const Jar& jar) {
 
 void Manicure_View::rip_strip(int place) {
     Sprite* strip = Wax_Strips[place];
+    const Vec2 ripped_at = strip->position;  // the strip falls away before the sparkle
     Tap_Sound();
     Touch_Lock = 1;
     ++Step_No;
@@ -388,7 +389,7 @@ void Manicure_View::rip_strip(int place) {
     strip->after(0.5f, land_at({strip->position.x, -500}));
     Hairs[place]->visible = Wax_Applied[place]->visible = false;
 
-    const Action reward = sequence(delay(1.1f), [this, strip] { ToolEnd(strip->position); });
+    const Action reward = sequence(delay(1.1f), [this, ripped_at] { ToolEnd(ripped_at); });
     const Action next_strip = sequence([this] { Step_No = RIP_STRIP; }, prompt(TAP_STRIP));
     run(reward, count_up(Rip_Count, Wax_Strips) ? next_tray(0.8f) : next_strip);
 }
