@@ -53,12 +53,12 @@ void NailSpa::build_guides(int markers) {
     for (Sprite* marker : Nail_Markers) marker->run(forever(rotate_by(3, 360)));
 }
 
-void NailSpa::build_cutter_and_file() {
+void NailSpa::build_cutter_and_file(Vec2 filing_at) {
     Nail_Cutter = add_sprite("PV_nail_cutter.png", {1113, 75});
     Nail_Cutter_Use = add_in_hand("PV_nail_cutter_use1.png");
     Nail_Shaper = add_sprite("PV_nail_shaper_tool.png", {1113, 75});
     Nail_Shaper_Use = add_in_hand("PV_nail_shaper_use.png");
-    Shaper_Particle = add_spray(Nail_Shaper_Use, "nail_shaper_pv.plist", {10, 28});
+    Shaper_Particle = add_spray(Nail_Shaper_Use, "nail_shaper_pv.plist", Nail_Shaper_Use->size / 2 + filing_at);
 }
 
 void NailSpa::build_soak_tools() {

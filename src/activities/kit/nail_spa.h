@@ -147,7 +147,8 @@ protected:
     Sprites add_row(const char* image, std::initializer_list<Vec2> places, const Look& look = {});
     Sprite* add_in_hand(std::string_view image, Vec2 at = {2000, 2000}) { return add_sprite(image, at, HIDDEN); }
     void build_guides(int markers);
-    void build_cutter_and_file();
+    // The file's dust comes from where it files, this far from the finger while it lies flat.
+    void build_cutter_and_file(Vec2 filing_at);
     void build_soak_tools();
     void build_towel();
     void build_oil();

@@ -30,6 +30,8 @@ constexpr Vec2 NAIL_PAINT_POINTS[] = {{134, 464}, {238, 314}, {292, 253}, {373, 
 constexpr Vec2 BEHIND_JAR{1080, 90}, STICK_DIPPED{656, 310}, BRUSH_DIPPED{617, 324};
 constexpr Vec2 STICK_TIP{-87, -116}, BRISTLES{1, -115}, NAIL_END{0, -20};
 constexpr Vec2 JAR_HINT{633, 233};
+// The file's far tip works on a fingernail; the file is held turned by 60 degrees.
+constexpr Vec2 FILE_TIP{-184, -2}, TURNED_FILE_TIP{-91, -162};
 
 constexpr auto STRIP = "MV_strip_use_1.png", SHAMPOO_UPRIGHT = "MV_use_shampoo_1.png";
 
@@ -101,7 +103,7 @@ void Manicure_View::build_first_tools() {
     Accessory_Thumbs = {add_sprite("MV_brecelet_thumb.png", {600, 67}, HIDDEN),
                         add_sprite("MV_ring_1_thumb.png", {557, 58}, HIDDEN),
                         add_sprite("MV_ring_2_thumb.png", {665, 72}, HIDDEN)};
-    build_cutter_and_file();
+    build_cutter_and_file(FILE_TIP);
     Nail_Shaper_Use->rotation = -60;
     Shaper_Particle->rotation = 60;
     Wax_Stick = add_sprite("MV_wax_stick_thumb.png", BEHIND_JAR);
@@ -177,7 +179,7 @@ void Manicure_View::list_first_steps() {
               .hint = TO_LONG_NAIL,
               .reward_at = BY_THE_NAILS});
     add_step({.stage = SHAPE,
-              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, Vec2{-91, -162}}, {Shape_Nails}),
+              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, TURNED_FILE_TIP}, {Shape_Nails}),
               .hint = TO_ROUGH_NAIL,
               .reward_at = BY_THE_NAILS,
               .rub = Rub{filing, FILE_ON, 0.2409, COTTON_CLIP, Shaper_Particle}});

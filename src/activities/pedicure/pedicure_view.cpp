@@ -28,6 +28,8 @@ constexpr std::uint8_t OILED = 253;
 
 constexpr Rubbing ON{+1, 248}, OFF{-1, 7}, SHAMPOO_OFF{-1, 6}, BLOB_OFF{-2, 7};
 constexpr double BAR_STEP = 0.2;
+// The middle of the file's emery, which lies across the toes while the finger is on them.
+constexpr Vec2 FILE_EMERY{-63, -2};
 
 constexpr auto ROOM = "PV_leg_view_bg.png", SHADOW = "PV_leg_shadow.png", LEGS = "PV_leg.png",
                DUST = "PV_leg_dust_for_1_to_7_tool.png", CREAM_SHUT = "PV_cream_tool_2.png";
@@ -64,6 +66,9 @@ Action along_toes(const std::array<Vec2, TOES>& stops, Action arrive, const Acti
     for (int toe = 1; toe < TOES; ++toe) moves.push_back(sequence(move_to(0.5f, stops[toe]), work));
     return {Action::Group::Sequence, std::move(moves)};
 }
+
+// A ring on the middle toenail of each foot, for what treats all five at once.
+NailSpa::Markers rings_on_toenails(const NailSpa::Sprites& nails) { return {{nails[2], nails[TOES + 2]}, 0.5f}; }
 
 // Shows in the debug log how far the building has got.
 void log_mark(const char* mark) { log_debug(format("%s...........", mark)); }
@@ -142,7 +147,7 @@ void Pedicure_View::build_first_tools() {
                         add_sprite("PV_right_anklet_thumb.png", {628, 60}, HIDDEN),
                         add_sprite("PV_ring1_thumb.png", {653, 79}, HIDDEN),
                         add_sprite("PV_ring2_thumb.png", {543, 74}, HIDDEN)};
-    build_cutter_and_file();
+    build_cutter_and_file(FILE_EMERY);
     Cream_Tool = add_sprite(CREAM_SHUT, {1100, 100});
     Cream_Tool_Use = add_in_hand("PV_stick_use2.png");
     build_soak_tools();
@@ -195,14 +200,14 @@ void Pedicure_View::list_hints() {
 }
 
 void Pedicure_View::list_first_steps() {
-    const Markers toes{Dull_Nail, 0.5f};
+    const Markers toes = rings_on_toenails(Nail_Paints);
     add_step({TAKE_OFF, add_accessory_tray(), TO_PLATE});
     add_step({.stage = CUT,
               .tray = add_tray({Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, {Nail_Pieces}),
               .hint = TO_LONG_NAIL,
               .reward_at = BY_THE_NAILS});
     add_step({.stage = SHAPE,
-              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, Vec2{-184, -2}}, toes),
+              .tray = add_tray({Nail_Shaper_Use, Nail_Shaper, FILE_EMERY}, toes),
               .hint = TO_ROUGH_NAILS,
               .reward_at = BY_THE_NAILS,
               .rub = Rub{patches(Dull_Nail), ON, BAR_STEP, COTTON_CLIP, Shaper_Particle}});
@@ -263,7 +268,7 @@ void Pedicure_View::list_later_steps() {
               .hint = TO_LEG_CREAM,
               .rub = Rub{patches(Cream_On_Leg), OFF, BAR_STEP, TOWEL_CLIP}});
     add_step({.stage = OIL,
-              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, {Dull_Nail, 0.5f}),
+              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, rings_on_toenails(Nail_Paints)),
               .hint = TO_PUSHED_NAILS,
               .reward_at = BY_THE_NAILS});
     add_step({.stage = BUFF,
