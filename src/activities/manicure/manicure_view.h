@@ -112,7 +112,7 @@ private:
     void grow_cream();
     void oil_nail();
 
-    std::map<int, Jar> jars_;  // by the `Step_No` at which each waits
+    std::map<int, Jar> jars_;                                    // by the `Step_No` at which each waits
     int shampoo_tray_ = 0, rub_hand_tray_ = 0, towel_tray_ = 0;  // each comes more than once
 };
 
