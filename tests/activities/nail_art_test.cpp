@@ -43,6 +43,31 @@ struct NailArt : LevelTest<NailArt_Sublevel_1, 7> {
         return finished;
     }
 
+    [[nodiscard]] bool frames_until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) player.frame();
+        return done();
+    }
+    // Where the next round of a hint puts the drawn fingertip: the hand waits unseen where it starts, and
+    // fades where it ends.
+    std::pair<Vec2, Vec2> watch_hint(const Hand_Indication* hints) {
+        const Sprite* hand = hints->Hand_Pointer;
+        const auto fingertip = [hand] { return hand->to_canvas()(Hand_Indication::FINGERTIP); };
+        EXPECT_TRUE(frames_until([&] { return hand->opacity == 0 && hand->position != PARKED; }));
+        const Vec2 start = fingertip();
+        EXPECT_TRUE(frames_until([&] { return hand->opacity == 255; }));
+        EXPECT_TRUE(frames_until([&] { return hand->opacity < 255; }));
+        return {start, fingertip()};
+    }
+    // Down 10 points to each side of it, and up again until what was taken is back.
+    void expect_to_take_at(Vec2 start, const bool& held) {
+        for (const Vec2 off : {Vec2{-10, 0}, Vec2{10, 0}, Vec2{0, -10}, Vec2{0, 10}}) {
+            player.down(start + off);
+            EXPECT_TRUE(held) << "missed at " << (start + off).x << ", " << (start + off).y;
+            player.up(start + off);
+            player.wait(0.3);
+        }
+    }
+
     void tap(const Node* node) { player.tap(on_canvas(node)); }
     void carry(const Node* node, Vec2 to) {
         player.down(on_canvas(node));
@@ -306,32 +331,17 @@ TEST_F(NailArt, AFileLetGoAndPickedAtOnceStaysInHandAndKeepsItsCount) {
 // A finger put where the hint's drawn fingertip starts takes the tool, even 10 points off it; following
 // the fingertip does nothing until it is near the end, and rubbing there does the step's work.
 TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
-    const auto frames_until = [&](const std::function<bool()>& done) {
-        for (int frame = 0; frame < 600 && !done(); ++frame) player.frame();
-        return done();
-    };
     for (const int style : {1, 7, 13}) {
         SCOPED_TRACE(style);
         nail_style_wanted = style;
         player.open(7);
         ASSERT_TRUE(play_to_scene<Match>());
-        const Sprite* hand = Hand_NailMatchStyleView->Hand_Pointer;
-        const auto fingertip = [hand] { return hand->to_canvas()(Hand_Indication::FINGERTIP); };
         for (int tool = Match::CUTTER; tool <= (style == 7 ? Match::PATTERN : Match::STICKER); ++tool) {
             SCOPED_TRACE(tool);
             const Sprite* button = match().Tray_Btn[tool];
-            // Unseen, the hand waits where it starts; seen, it fades where it ends.
-            ASSERT_TRUE(frames_until([&] { return !button->busy() && hand->position != PARKED; }));
-            const Vec2 start = fingertip();
-            ASSERT_TRUE(frames_until([&] { return hand->opacity == 255; }));
-            ASSERT_TRUE(frames_until([&] { return hand->opacity < 255; }));
-            const Vec2 end = fingertip();
-
-            for (const Vec2 off : {Vec2{-10, 0}, Vec2{10, 0}, Vec2{0, -10}, Vec2{0, 10}}) {
-                player.down(start + off);
-                EXPECT_TRUE(match().Tool_Held) << "missed at " << (start + off).x << ", " << (start + off).y;
-                player.up(start + off);
-            }
+            ASSERT_TRUE(frames_until([&] { return !button->busy(); }));
+            const auto [start, end] = watch_hint(Hand_NailMatchStyleView);
+            expect_to_take_at(start, match().Tool_Held);
             player.down(start);
             for (int step = 1; step <= 20; ++step) {
                 const Vec2 at = start + (end - start) * (static_cast<float>(step) / 20);
@@ -351,6 +361,31 @@ TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
             EXPECT_GT(match().Checkpoint_Count, 0) << "the brush paints nothing there";
             ASSERT_TRUE(play_and_lift([&] { return button->tag == SPENT; }));
         }
+    }
+}
+
+// The bottle is taken where the polish's hint starts and paints where it ends; a sticker or a diamond
+// is taken where theirs starts and lands where it ends.
+TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
+    ASSERT_TRUE(play_to_category(Designer::POLISH));
+    tap(designer().Item_Thumb[2]);
+    auto [start, end] = watch_hint(Hand_FreeStyle_Nailview_View);
+    expect_to_take_at(start, designer().Touch_Held);
+    player.down(start);
+    player.move(end);
+    EXPECT_TRUE(designer().Drop_Probe->overlaps(designer().Drop_Area)) << "paints off the nail";
+    player.up(end);
+
+    for (const int category : {Designer::STICKER, Designer::DIAMOND}) {
+        SCOPED_TRACE(category);
+        ASSERT_TRUE(play_to_category(category));
+        std::tie(start, end) = watch_hint(Hand_FreeStyle_Nailview_View);
+        expect_to_take_at(start, designer().Touch_Held);
+        const std::size_t placed = designer().Placed.size();
+        player.down(start);
+        player.move(end);
+        player.up(end);
+        EXPECT_EQ(designer().Placed.size(), placed + 1);
     }
 }
 
