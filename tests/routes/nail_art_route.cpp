@@ -75,7 +75,8 @@ Gesture match_style_route(Scene& scene) {
     if (!match.Tool_Held) {
         if (match.Done_Btn->position == DONE_PLACE) return press(match.Done_Btn);
         const Node* button = first_of(match.Tray_Btn, [](const Node* node) { return node->tag == UNTAGGED; });
-        return button->busy() || !button->contains(Match::HINT_FROM) ? rest() : press(match.to_canvas()(Match::HINT_FROM));
+        return button->busy() || !button->contains(Match::HINT_FROM) ? rest()
+                                                                     : press(match.to_canvas()(Match::HINT_FROM));
     }
     switch (match.Tool_No) {
         case Match::NAIL_FILE: return rub(Match::HINT_TO[Match::NAIL_FILE]);
