@@ -156,7 +156,7 @@ TEST_F(Manicure, EveryToolWorksWhereItsHintPoints) {
     for (const NailSpa::Step& step : view().steps()) {
         if (step.stage == Manicure_View::TAKE_OFF) continue;
         ASSERT_TRUE(play_to(step.stage));
-        player.move(view().Hints.at(step.hint).to() + NailSpa::FINGERTIP);
+        player.move(view().finger_for(view().Hints.at(step.hint).target()));
         EXPECT_TRUE(!view().holding() || view().Progress_Bar->percent() > 0) << "stage " << step.stage;
     }
 }
@@ -172,7 +172,7 @@ TYPED_TEST(BothNailSpas, EveryPickThatFollowsItsHintDoesSomeWork) {
         if (!picked || spa.polishing() || &spa.step() == &spa.steps().front()) return spa.View_Particle != nullptr;
         const int stage = spa.Step_No;
         const float before = spa.Progress_Bar->percent();
-        const Vec2 from = spa.Tool_Home, way = spa.Hints.at(spa.step().hint).to() + NailSpa::FINGERTIP - from;
+        const Vec2 from = spa.Tool_Home, way = spa.finger_for(spa.Hints.at(spa.step().hint).target()) - from;
         for (int move = 1; move <= 20 && spa.Step_No == stage; ++move) this->player.move(from + way * (move / 20.f));
         if (spa.Step_No == stage && spa.Progress_Bar->percent() == before) idle.push_back(stage);
         return false;

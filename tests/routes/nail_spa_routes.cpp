@@ -31,8 +31,7 @@ Gesture nail_spa_route(NailSpa& spa, const coin_panal* bar) {
     const NailSpa::Hint& hint = spa.Hints.at(step.hint);
     const bool jewellery = &step == &spa.steps().front();
     if (spa.Step_No == step.stage)
-        return drag(jewellery ? hint.from + NailSpa::FINGERTIP
-                              : hint.target()->position - spa.tool().tip.value_or(Vec2{}));
+        return drag(jewellery ? hint.from + NailSpa::FINGERTIP : spa.finger_for(hint.target()));
     if (spa.Touch_Lock != 0) return rest();
     return jewellery ? press(hint.target()) : press_under_hand(spa, hint.from);
 }

@@ -185,8 +185,8 @@ void NailSpa::OneWayHand(int kind) {
     const Sprite* target = hint == Hints.end() ? nullptr : hint->second.target();
     if (!target) return;
     // Only the jewellery goes towards the tray.
-    if (kind == TAKE_OFF_HINT) OneWayHandMove(hint->second.to(), hint->second.from);
-    else OneWayHandMove(hint->second.from, hint->second.to());
+    if (kind == TAKE_OFF_HINT) OneWayHandMove(target->position - FINGERTIP, hint->second.from);
+    else OneWayHandMove(hint->second.from, finger_for(target) - FINGERTIP);
 }
 
 void NailSpa::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times) {

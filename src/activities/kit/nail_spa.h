@@ -82,11 +82,8 @@ public:
         Vec2 from;
         Sprites targets;
         Test wanted = [](const Node*) { return true; };
-        Vec2 reach{};  // from the finger to where the tool works, if the target is too small to be missed
 
         const Sprite* target() const;
-        // Where the hand ends, so that the finger is where the tool must be held.
-        Vec2 to() const { return target()->position - reach - FINGERTIP; }
     };
 
     int Step_No = 0;
@@ -97,6 +94,8 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
     const Step& step() const { return steps_[step_]; }
     const Tool& tool() const { return tool_; }
+    // Where the finger must be for the tool in play to work on the target: where its hint ends.
+    Vec2 finger_for(const Sprite* target) const { return target->position - tool_.tip.value_or(Vec2{}); }
     int polish_tray() const { return std::ssize(trays_) + 1; }
     int polish_stage() const { return polish_stage_; }
     bool polishing() const { return step_ == std::ssize(steps_); }

@@ -164,8 +164,7 @@ void Manicure_View::list_hints() {
         {TO_HAND, {TRAY_HINT, {Target_Probe}}},
         {TO_CUTICLE, {TRAY_HINT, nearest_first(TRAY_HINT, Extra_Skins), is_free}},
         {TO_FILED_NAIL, {TRAY_HINT, nearest_first(TRAY_HINT, Shape_Nails), is_free}},
-        // The blob starts with no size: the bristles must be on it.
-        {TO_BLOB, {.from = TRAY_HINT, .targets = {Massage_Cream_1}, .reach = BRISTLES}},
+        {TO_BLOB, {TRAY_HINT, {Massage_Cream_1}}},
     };
 }
 
