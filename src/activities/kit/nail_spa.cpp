@@ -2,6 +2,8 @@
 
 #include "shell/state.h"
 
+#include <numeric>
+
 namespace salon {
 namespace {
 
@@ -18,7 +20,8 @@ void finish_patch(const NailSpa::Patch& patch, Rubbing way) {
 
 const Sprite* NailSpa::Hint::target() const {
     const auto found = std::ranges::find_if(targets, wanted);
-    return found == targets.end() ? nullptr : *found;
+    if (found == targets.end()) return nullptr;
+    return spots.empty() ? *found : spots[found - targets.begin()];
 }
 
 // Building
@@ -98,11 +101,18 @@ void NailSpa::build_popups() {
                   VideoPopup::Board{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
 }
 
-NailSpa::Sprites NailSpa::nearest_first(Vec2 hint_from, Sprites targets) {
-    const Vec2 finger = hint_from + FINGERTIP;
-    std::ranges::stable_sort(targets, {},
-                             [finger](const Sprite* target) { return (target->position - finger).length(); });
-    return targets;
+NailSpa::Hint NailSpa::nearest_first(Hint hint) {
+    const Vec2 finger = hint.from + FINGERTIP;
+    const Sprites& aims = hint.spots.empty() ? hint.targets : hint.spots;
+    std::vector<std::size_t> order(aims.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return (aims[i]->position - finger).length(); });
+    Hint sorted = hint;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.targets[i] = hint.targets[order[i]];
+        if (!hint.spots.empty()) sorted.spots[i] = hint.spots[order[i]];
+    }
+    return sorted;
 }
 
 int NailSpa::add_tray(const Tool& tool, Markers markers, Sprites beside) {
@@ -304,18 +314,19 @@ void NailSpa::score() {
     Intersects_Sound();
 }
 
-std::optional<int> NailSpa::hit(const Node* probe, const Sprites& targets, Test wanted) {
-    const auto found =
-        std::ranges::find_if(targets, [&](const Sprite* target) { return wanted(target) && probe->overlaps(target); });
-    if (found == targets.end()) return {};
-    const int index = found - targets.begin();
+std::optional<int> NailSpa::hit(const Node* probe, const Sprites& targets, Test wanted, const Sprites& spots) {
+    int index = 0;
+    while (index < std::ssize(targets) &&
+           !(wanted(targets[index]) && probe->overlaps(spots.empty() ? targets[index] : spots[index])))
+        ++index;
+    if (index == std::ssize(targets)) return {};
     if (!markers().empty()) Nail_Markers[index]->scale = 0;
     score();
     return index;
 }
 
 bool NailSpa::hit_tub() {
-    if (!tool_.use->overlaps(Target_Probe)) return false;
+    if (!probe()->overlaps(Target_Probe)) return false;
     score();
     return true;
 }
@@ -430,7 +441,7 @@ void NailSpa::pour(Particles* spray, Sprite* onto, const char* loop, Action fill
 void NailSpa::pour_rose_water() {
     if (!hit_tub()) return;
     pour(Rose_Water_Particle, Water_Inside, "water_pouring_sound.mp3", fade_to(POUR_TIME, 255));
-    work_and_return(sequence(skip_to({568, 698}), delay(2)), BOTTLE_BACK);
+    work_and_return(sequence(skip_to(Target_Probe->position - ROSE_WATER_FLOW), delay(2)), BOTTLE_BACK);
     end_step(BOTTLE_BACK, next_tray());
 }
 
@@ -439,7 +450,7 @@ void NailSpa::pour_petals() {
     std::vector<std::string> frames;
     for (int n = 1; n <= 7; ++n) frames.push_back(format("PV7_rose_petals_use%d.png", n));
     Inside_Rose_Petals->run(delay(0.5f), start_loop("pour_fruits.mp3"), delay(1.2f), scale_to(0.1f, 1), stop_loop());
-    Rose_Petals->run(skip_to({524, 605}), animate(frames, 0.2f), go_home(Tool_Home));
+    Rose_Petals->run(skip_to(Target_Probe->position - PETALS_FALL), animate(frames, 0.2f), go_home(Tool_Home));
     end_step(2.5f, sequence(soak(), next_tray(0)));
 }
 

@@ -77,11 +77,12 @@ public:
         int pick() const { return stage - 1; }
         int opening_hint() const { return first_hint != 0 ? first_hint : hint; }
     };
-    // The hand glides to the first of the targets that is still wanted.
+    // The hand glides to the first of the targets that is still wanted, or to where that is touched.
     struct Hint {
         Vec2 from;
         Sprites targets;
         Test wanted = [](const Node*) { return true; };
+        Sprites spots{};  // one for each target, if a tool touches a smaller part of it
 
         const Sprite* target() const;
     };
@@ -125,7 +126,9 @@ protected:
     static constexpr auto POLISH_KEY = "nail_polish_key";
     static constexpr int TAKE_OFF_HINT = 1;
     static constexpr Vec2 PLATE_HINT{675, 133}, BY_THE_NAILS{384, 233}, TRAY_IN{-500, 0};
-    static constexpr Vec2 CUTTER_TIP{-5, 99}, AT_FINGER{}, DROPPER_OVER_DROP{100, 70};
+    static constexpr Vec2 CUTTER_TIP{-5, 99}, AT_FINGER{}, DROPPER_OVER_DROP{100, 70}, DROPPER_TIP = -DROPPER_OVER_DROP;
+    // A bottle pours where its flow lands, and the bowl where its petals fall, this far from the finger.
+    static constexpr Vec2 ROSE_WATER_FLOW{-177, -107}, PETALS_FALL{-133, -14};
     static constexpr RubClip COTTON_CLIP{"DT_cotton_rub.mp3", 0.63f}, CREAM_CLIP{"Cream_Brinx.mp3", 1.06f},
         BRUSH_CLIP{"butter_apply.mp3", 1.15f}, TOWEL_CLIP{"towel.mp3", 0.65f};
     static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
@@ -154,7 +157,7 @@ protected:
     void build_polish(std::span<const Vec2> Nail_Paint_Points);
     void build_popups();
     // So that the hand doesn't pass over one on its way to another.
-    static Sprites nearest_first(Vec2 hint_from, Sprites targets);
+    static Hint nearest_first(Hint hint);
     static std::vector<Patch> patches(const Sprites& layers) { return {layers.begin(), layers.end()}; }
     // Each answers the number by which `ToolCome` brings it, from 1. A tool that is its own thumb is too big
     // for the plate, and comes without it.
@@ -181,9 +184,12 @@ protected:
 
     // What the tools are made of. The tool and its tip have already followed the finger.
     virtual void use_tool() = 0;
-    // The first target that the probe touches and that passes the test is scored, and its index answered.
-    std::optional<int> hit(const Node* probe, const Sprites& targets, Test wanted);
+    // The first target that the probe touches (at its spot, if it has one) and that passes the test is
+    // scored, and its index answered.
+    std::optional<int> hit(const Node* probe, const Sprites& targets, Test wanted, const Sprites& spots = {});
     bool hit_tub();
+    // What touches the targets: the tool's tip, if it has one, or else the whole tool.
+    const Node* probe() const { return tool_.tip ? Tool_Tip : tool_.use; }
     void score();
     void work_and_return(Action work, float thumb_back_after);
     void take_next_thumb(Sprite* thumb) { tool_.thumb = thumb; }

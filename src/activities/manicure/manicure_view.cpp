@@ -30,6 +30,8 @@ constexpr Vec2 NAIL_PAINT_POINTS[] = {{134, 464}, {238, 314}, {292, 253}, {373, 
 constexpr Vec2 BEHIND_JAR{1080, 90}, STICK_DIPPED{656, 310}, BRUSH_DIPPED{617, 324};
 constexpr Vec2 STICK_TIP{-87, -116}, BRISTLES{1, -115}, NAIL_END{0, -20};
 constexpr Vec2 JAR_HINT{633, 233};
+// Where the shampoo lands, from the finger that holds the bottle.
+constexpr Vec2 SHAMPOO_FLOW{-168, -52};
 // The file's far tip works on a fingernail; the file is held turned by 60 degrees.
 constexpr Vec2 FILE_TIP{-184, -2}, TURNED_FILE_TIP{-91, -162};
 
@@ -156,14 +158,14 @@ void Manicure_View::list_hints() {
     constexpr Vec2 TRAY_HINT{633, 150};
     Hints = {
         {TO_PLATE, {PLATE_HINT, Accessories, is_shown}},
-        {TO_LONG_NAIL, {PLATE_HINT, nearest_first(PLATE_HINT, Full_Nails), is_free}},
+        {TO_LONG_NAIL, nearest_first({PLATE_HINT, Full_Nails, is_free})},
         {TO_ROUGH_NAIL, {PLATE_HINT, Shape_Nails, is_faint}},
         {TO_HAIR, {JAR_HINT, Wax_Applied, is_faint}},
         {TO_WAX, {TRAY_HINT, Wax_Strips, is_free}},
         {TO_DRY_NAIL, {TRAY_HINT, Cuticle_Cream_Applied, is_faint}},
         {TO_HAND, {TRAY_HINT, {Target_Probe}}},
-        {TO_CUTICLE, {TRAY_HINT, nearest_first(TRAY_HINT, Extra_Skins), is_free}},
-        {TO_FILED_NAIL, {TRAY_HINT, nearest_first(TRAY_HINT, Shape_Nails), is_free}},
+        {TO_CUTICLE, nearest_first({TRAY_HINT, Extra_Skins, is_free, Nail_Drops})},
+        {TO_FILED_NAIL, nearest_first({TRAY_HINT, Shape_Nails, is_free, Nail_Drops})},
         {TO_BLOB, {TRAY_HINT, {Massage_Cream_1}}},
     };
 }
@@ -203,14 +205,16 @@ void Manicure_View::list_first_steps() {
 
 void Manicure_View::list_washing_steps() {
     const Vec2 in_the_water = Water_Inside->position;
-    add_step({TUB, add_tray({Water_Tub_Tool, Water_Tub_Tool}), TO_HAND});
+    add_step({TUB, add_tray({Water_Tub_Tool, Water_Tub_Tool, AT_FINGER, 1}), TO_HAND});
     add_step({.stage = ROSE_WATER,
-              .tray = add_tray({Rose_Water_Use, Rose_Water}),
+              .tray = add_tray({Rose_Water_Use, Rose_Water, ROSE_WATER_FLOW, 1}),
               .hint = TO_HAND,
               .reward_at = in_the_water});
-    add_step(
-        {.stage = PETALS, .tray = add_tray({Rose_Petals, Rose_Petals}), .hint = TO_HAND, .reward_at = in_the_water});
-    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo});
+    add_step({.stage = PETALS,
+              .tray = add_tray({Rose_Petals, Rose_Petals, PETALS_FALL, 1}),
+              .hint = TO_HAND,
+              .reward_at = in_the_water});
+    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo, SHAMPOO_FLOW, 1});
     add_step({.stage = SHAMPOO_TUB, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
     rub_hand_tray_ = add_tray({Rub_Hand, Rub_Hand, AT_FINGER});
     add_step({.stage = WASH,
@@ -222,11 +226,11 @@ void Manicure_View::list_washing_steps() {
     rinsing.then = sequence(delay(0.8f), [this] { whiteFlashEffect(Flash::OutOfTub); });
     add_shower_step(RINSE, TO_HAND, 0, {}, rinsing);
 
-    add_step(
-        {.stage = PUSH,
-         .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, Vec2{-54, 174}}, {.on = Shape_Nails, .offset = {0, 30}}),
-         .hint = TO_CUTICLE,
-         .reward_at = BY_THE_NAILS});
+    add_step({.stage = PUSH,
+              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, Vec2{-54, 174}, 1},
+                               {.on = Shape_Nails, .offset = {0, 30}}),
+              .hint = TO_CUTICLE,
+              .reward_at = BY_THE_NAILS});
     add_step({.stage = SHAMPOO_HAND, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
     add_step({.stage = LATHER,
               .tray = add_tray({Brush_Use, Brush, AT_FINGER}),
@@ -256,11 +260,11 @@ void Manicure_View::list_cream_steps() {
                   .hint = TO_BLOB,
                   .reward_at = Massage_Cream_1->position});
     add_massage_step(MASSAGE, "MV_use_massage_cream_2.png");
-    add_step(
-        {.stage = OIL,
-         .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, {.on = Shape_Nails, .offset = NAIL_END}),
-         .hint = TO_FILED_NAIL,
-         .reward_at = BY_THE_NAILS});
+    add_step({.stage = OIL,
+              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, DROPPER_TIP, 1},
+                               {.on = Shape_Nails, .offset = NAIL_END}),
+              .hint = TO_FILED_NAIL,
+              .reward_at = BY_THE_NAILS});
     const Jar moisturizer{Moisturizer_Jar, Moisturizer_Jar_Lid, "MV_mosturizr_cream_brush_use_1.png"};
     add_jar_step(OPEN_MOISTURIZER, moisturizer,
                  {.stage = MOISTURIZER,
@@ -443,14 +447,14 @@ void Manicure_View::pour_shampoo() {
     Shampoo_Apply->scale = 0;
     Shampoo_Apply->opacity = 255;
     pour(Shampoo_Particle, Shampoo_Apply, "drop.mp3", scale_to(POUR_TIME, 1));
-    work_and_return(
-        sequence(skip_to({559, 643}), change_image("MV_use_shampoo_2.png"), delay(2), change_image(SHAMPOO_UPRIGHT)),
-        BOTTLE_BACK);
+    work_and_return(sequence(skip_to(Target_Probe->position - SHAMPOO_FLOW), change_image("MV_use_shampoo_2.png"),
+                             delay(2), change_image(SHAMPOO_UPRIGHT)),
+                    BOTTLE_BACK);
     end_step(BOTTLE_BACK, next_tray());
 }
 
 void Manicure_View::push_cuticle() {
-    const auto nail = hit(Tool_Tip, Extra_Skins, is_free);
+    const auto nail = hit(Tool_Tip, Extra_Skins, is_free, Nail_Drops);
     if (!nail) return;
     Sprite* skin = Extra_Skins[*nail];
     skin->opacity = USED;
@@ -473,7 +477,7 @@ void Manicure_View::grow_cream() {
 }
 
 void Manicure_View::oil_nail() {
-    const auto nail = hit(Nail_Growth_Oil_Use, Shape_Nails, is_free);
+    const auto nail = hit(Tool_Tip, Shape_Nails, is_free, Nail_Drops);
     if (!nail) return;
     Shape_Nails[*nail]->opacity = USED;
     work_and_return(sequence(skip_to(Nail_Drops[*nail]->position + DROPPER_OVER_DROP), delay(0.5f)), 1.5f);

@@ -28,6 +28,10 @@ constexpr std::uint8_t OILED = 253;
 
 constexpr Rubbing ON{+1, 248}, OFF{-1, 7}, SHAMPOO_OFF{-1, 6}, BLOB_OFF{-2, 7};
 constexpr double BAR_STEP = 0.2;
+// Where the shampoo and the moisturizer land, from the finger that holds them.
+constexpr Vec2 SHAMPOO_FLOW{180, 70}, SQUEEZED_OUT{-62, 78};
+// The pusher's blade, as it is drawn for the first foot.
+constexpr Vec2 PUSHER_TIP{54, 170};
 // The middle of the file's emery, which lies across the toes while the finger is on them.
 constexpr Vec2 FILE_EMERY{-63, -2};
 
@@ -67,8 +71,8 @@ Action along_toes(const std::array<Vec2, TOES>& stops, Action arrive, const Acti
     return {Action::Group::Sequence, std::move(moves)};
 }
 
-// A ring on the middle toenail of each foot, for what treats all five at once.
-NailSpa::Markers rings_on_toenails(const NailSpa::Sprites& nails) { return {{nails[2], nails[TOES + 2]}, 0.5f}; }
+// A foot's big toenail: where the tools that treat all five at once start, and ring.
+NailSpa::Sprites big_toes(const NailSpa::Sprites& nails) { return {nails[0], nails[TOES]}; }
 
 // Shows in the debug log how far the building has got.
 void log_mark(const char* mark) { log_debug(format("%s...........", mark)); }
@@ -180,27 +184,28 @@ void Pedicure_View::build_later_tools() {
 }
 
 void Pedicure_View::list_hints() {
+    const Sprites big_toes = salon::big_toes(Nail_Paints);
     Hints = {
         {TO_PLATE, {PLATE_HINT, Accessories, is_shown}},
-        {TO_LONG_NAIL, {PLATE_HINT, nearest_first(PLATE_HINT, Nail_Pieces), is_shown}},
-        {TO_ROUGH_NAILS, {PLATE_HINT, Dull_Nail, is_faint}},
-        {TO_DRY_NAILS, {PLATE_HINT, Nail_Cream, is_faint}},
+        {TO_LONG_NAIL, nearest_first({PLATE_HINT, Nail_Pieces, is_shown})},
+        {TO_ROUGH_NAILS, {PLATE_HINT, Dull_Nail, is_faint, big_toes}},
+        {TO_DRY_NAILS, {PLATE_HINT, Nail_Cream, is_faint, big_toes}},
         {TO_TUB, {PLATE_HINT, {Target_Probe}}},
-        {TO_CUTICLES, {PLATE_HINT, nearest_first(PLATE_HINT, Dull_Nail), is_free}},
+        {TO_CUTICLES, nearest_first({PLATE_HINT, Dull_Nail, is_free, big_toes})},
         {TO_BARE_FOOT, {PLATE_HINT, Shampoo_On_Feet, [](const Node* blob) { return blob->scale == 0; }}},
         {TO_SHAMPOO, {PLATE_HINT, Shampoo_On_Feet, [](const Node* blob) { return !SHAMPOO_OFF.done(blob); }}},
         {TO_FOOT, {PLATE_HINT, Foot_Zone, is_left_on}},
         {TO_WET_FOOT, {PLATE_HINT, Foot_Zone, is_faint}},
         {TO_BARE_LEG, {PLATE_HINT, Cream_On_Leg, is_faint}},
         {TO_LEG_CREAM, {PLATE_HINT, Cream_On_Leg, is_left_on}},
-        {TO_PUSHED_NAILS, {PLATE_HINT, Dull_Nail, is_used}},
-        {TO_BLOB_PLACE, {PLATE_HINT, nearest_first(PLATE_HINT, Cream_Blobs), is_hidden}},
+        {TO_PUSHED_NAILS, nearest_first({PLATE_HINT, Dull_Nail, is_used, big_toes})},
+        {TO_BLOB_PLACE, nearest_first({PLATE_HINT, Cream_Blobs, is_hidden})},
         {TO_BLOB, {PLATE_HINT, Cream_Blobs, is_left_on}},
     };
 }
 
 void Pedicure_View::list_first_steps() {
-    const Markers toes = rings_on_toenails(Nail_Paints);
+    const Markers toes{big_toes(Nail_Paints), 0.5f};
     add_step({TAKE_OFF, add_accessory_tray(), TO_PLATE});
     add_step({.stage = CUT,
               .tray = add_tray({Nail_Cutter_Use, Nail_Cutter, CUTTER_TIP}, {Nail_Pieces}),
@@ -225,13 +230,13 @@ void Pedicure_View::list_first_steps() {
                   },
               .thumb_back = change_image(CREAM_SHUT)});
 
-    add_step({TUB, add_tray({Water_Tub_Tool}), TO_TUB});
-    add_step({ROSE_WATER, add_tray({Rose_Water_Use, Rose_Water}), TO_TUB});
-    add_step({PETALS, add_tray({Rose_Petals}), TO_TUB});
-    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo});
+    add_step({TUB, add_tray({Water_Tub_Tool, nullptr, AT_FINGER, 1}), TO_TUB});
+    add_step({ROSE_WATER, add_tray({Rose_Water_Use, Rose_Water, ROSE_WATER_FLOW, 1}), TO_TUB});
+    add_step({PETALS, add_tray({Rose_Petals, nullptr, PETALS_FALL, 1}), TO_TUB});
+    shampoo_tray_ = add_tray({Shampoo_Use, Shampoo, SHAMPOO_FLOW, 1});
     add_step({SHAMPOO_TUB, shampoo_tray_, TO_TUB});
     add_step({.stage = PUSH,
-              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, AT_FINGER}, toes),
+              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, PUSHER_TIP, 1}, toes),
               .hint = TO_CUTICLES,
               .reward_at = BY_THE_NAILS,
               .on_pick = [this] { Cuticle_Pusher_Use->set_image(PUSHER_PATHS[0].image); }});
@@ -268,14 +273,14 @@ void Pedicure_View::list_later_steps() {
               .hint = TO_LEG_CREAM,
               .rub = Rub{patches(Cream_On_Leg), OFF, BAR_STEP, TOWEL_CLIP}});
     add_step({.stage = OIL,
-              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, AT_FINGER}, rings_on_toenails(Nail_Paints)),
+              .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, DROPPER_TIP, 1}, {big_toes(Nail_Paints), 0.5f}),
               .hint = TO_PUSHED_NAILS,
               .reward_at = BY_THE_NAILS});
     add_step({.stage = BUFF,
               .tray = add_tray({Foot_Roller_Use, Foot_Roller, Vec2{1, 160}, 3}, legs),
               .hint = TO_FOOT,
               .rub = Rub{patches(Foot_Zone), OFF, BAR_STEP, COTTON_CLIP}});
-    add_step({SQUEEZE, add_tray({Moisturizer_Use, Moisturizer}, {Cream_Blobs}), TO_BLOB_PLACE});
+    add_step({SQUEEZE, add_tray({Moisturizer_Use, Moisturizer, SQUEEZED_OUT, 1}, {Cream_Blobs}), TO_BLOB_PLACE});
     add_step({.stage = MASSAGE,
               .tray = add_tray({Rub_Hand, nullptr, AT_FINGER}, {Cream_Blobs}),
               .hint = TO_BLOB,
@@ -353,7 +358,7 @@ void Pedicure_View::shampoo_tub() {
 }
 
 void Pedicure_View::push_cuticles() {
-    const auto foot = hit(Tool_Tip, Dull_Nail, is_free);
+    const auto foot = hit(Tool_Tip, Dull_Nail, is_free, big_toes(Nail_Paints));
     if (!foot) return;
     const auto& [image, wiggle, stops] = PUSHER_PATHS[*foot];
     Dull_Nail[*foot]->opacity = USED;
@@ -364,17 +369,17 @@ void Pedicure_View::push_cuticles() {
 }
 
 void Pedicure_View::shampoo_foot() {
-    const auto foot = hit(Shampoo_Use, Shampoo_On_Feet, is_free);
+    const auto foot = hit(probe(), Shampoo_On_Feet, is_free);
     if (!foot) return;
     Sprite* blob = Shampoo_On_Feet[*foot];
     blob->opacity = USED;
     pour(Shampoo_Particle, blob, "drop.mp3", scale_to(POUR_TIME, 1));
-    work_and_return(sequence(skip_to(blob->position + Vec2{-180, -70}), delay(2)), BOTTLE_BACK);
+    work_and_return(sequence(skip_to(blob->position - SHAMPOO_FLOW), delay(2)), BOTTLE_BACK);
     repeat_or_end(std::ranges::none_of(Shampoo_On_Feet, is_free), BOTTLE_BACK);
 }
 
 void Pedicure_View::oil_nails() {
-    const auto foot = hit(Tool_Tip, Dull_Nail, is_used);
+    const auto foot = hit(Tool_Tip, Dull_Nail, is_used, big_toes(Nail_Paints));
     if (!foot) return;
     Dull_Nail[*foot]->opacity = OILED;
     std::array<Vec2, TOES> stops;
@@ -388,13 +393,13 @@ void Pedicure_View::oil_nails() {
 }
 
 void Pedicure_View::squeeze_cream() {
-    const auto place = hit(Moisturizer_Use, Cream_Blobs, is_hidden);
+    const auto place = hit(probe(), Cream_Blobs, is_hidden);
     if (!place) return;
     Sprite* blob = Cream_Blobs[*place];
     blob->visible = true;
     Cream_Particle->run(delay(0.6f), show(), delay(0.5f), hide());
     blob->run(delay(0.6f), sound("squeeze_cream.mp3"), scale_to(0.5f, 1));
-    work_and_return(sequence(skip_to(blob->position + Vec2{62, -78}), delay(0.7f)), 1.7f);
+    work_and_return(sequence(skip_to(blob->position - SQUEEZED_OUT), delay(0.7f)), 1.7f);
     repeat_or_end(count_up(Cream_Count, Cream_Blobs), 1.8f);
 }
 
