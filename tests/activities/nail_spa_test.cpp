@@ -113,13 +113,20 @@ TEST_F(Pedicure, AFallenTipIsNotCutAgain) {
     EXPECT_EQ(view().Cut_Count, 1);
 }
 
-TEST_F(Pedicure, FollowingTheHintCutsEveryNail) {
+// A nail's ring goes when it is cut.
+TEST_F(Pedicure, FollowingTheHintCutsTheNailThatItPointsAtAndNoOther) {
     const NailSpa::Hint& hint = view().Hints.at(view().steps()[1].hint);
+    const auto rings_gone = [&] {
+        return std::ranges::count(view().Nail_Markers, 0.f, [](auto* ring) { return ring->scale.x; });
+    };
     for (int cut = 0; cut < 10; ++cut) {
         ASSERT_TRUE(play_to(Pedicure_View::CUT));
-        const Vec2 from = view().Tool_Home, way = hint.target()->position - from;
-        for (int move = 1; move <= 20; ++move) player.move(from + way * (move / 20.f));
-        ASSERT_GT(view().Cut_Count, cut);
+        const Sprite* meant = hint.target();
+        const Vec2 from = view().Tool_Home, way = view().finger_for(meant) - from;
+        for (int move = 1; move <= 20 && view().holding(); ++move) player.move(from + way * (move / 20.f));
+        const auto nail = std::ranges::find(view().Nail_Pieces, meant) - view().Nail_Pieces.begin();
+        EXPECT_EQ(view().Nail_Markers[nail]->scale, 0) << "nail " << nail + 1;
+        EXPECT_EQ(rings_gone(), cut + 1);
     }
 }
 

@@ -314,10 +314,10 @@ void NailSpa::score() {
     Intersects_Sound();
 }
 
-std::optional<int> NailSpa::hit(const Node* probe, const Sprites& targets, Test wanted, const Sprites& spots) {
+std::optional<int> NailSpa::hit(const Rect& probe, const Sprites& targets, Test wanted, const Sprites& spots) {
     int index = 0;
     while (index < std::ssize(targets) &&
-           !(wanted(targets[index]) && probe->overlaps(spots.empty() ? targets[index] : spots[index])))
+           !(wanted(targets[index]) && probe.overlaps((spots.empty() ? targets[index] : spots[index])->box())))
         ++index;
     if (index == std::ssize(targets)) return {};
     if (!markers().empty()) Nail_Markers[index]->scale = 0;

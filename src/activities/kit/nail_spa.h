@@ -186,7 +186,9 @@ protected:
     virtual void use_tool() = 0;
     // The first target that the probe touches (at its spot, if it has one) and that passes the test is
     // scored, and its index answered.
-    std::optional<int> hit(const Node* probe, const Sprites& targets, Test wanted, const Sprites& spots = {});
+    std::optional<int> hit(const Rect& probe, const Sprites& targets, Test wanted, const Sprites& spots = {});
+    // Where a cutter's jaws close and a strip is pressed down: a point, on targets big enough to find.
+    Rect tip_point() const { return {Tool_Tip->position, Tool_Tip->position}; }
     bool hit_tub();
     // What touches the targets: the tool's tip, if it has one, or else the whole tool.
     const Node* probe() const { return tool_.tip ? Tool_Tip : tool_.use; }

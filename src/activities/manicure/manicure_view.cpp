@@ -420,7 +420,7 @@ void Manicure_View::use_tool() {
 }
 
 void Manicure_View::cut_nail() {
-    const auto nail = hit(Tool_Tip, Full_Nails, is_free);
+    const auto nail = hit(tip_point(), Full_Nails, is_free);
     if (!nail) return;
     Full_Nails[*nail]->opacity = USED;
     Full_Nails[*nail]->after(1.5f, hide());
@@ -430,7 +430,7 @@ void Manicure_View::cut_nail() {
 }
 
 void Manicure_View::lay_strip() {
-    const auto place = hit(Tool_Tip, Wax_Strips, is_free);
+    const auto place = hit(tip_point(), Wax_Strips, is_free);
     if (!place) return;
     Sprite* strip = Wax_Strips[*place];
     audio().play("band_aid_place_on_body.mp3");
@@ -454,7 +454,7 @@ void Manicure_View::pour_shampoo() {
 }
 
 void Manicure_View::push_cuticle() {
-    const auto nail = hit(Tool_Tip, Extra_Skins, is_free, Nail_Drops);
+    const auto nail = hit(Tool_Tip->box(), Extra_Skins, is_free, Nail_Drops);
     if (!nail) return;
     Sprite* skin = Extra_Skins[*nail];
     skin->opacity = USED;
@@ -477,7 +477,7 @@ void Manicure_View::grow_cream() {
 }
 
 void Manicure_View::oil_nail() {
-    const auto nail = hit(Tool_Tip, Shape_Nails, is_free, Nail_Drops);
+    const auto nail = hit(Tool_Tip->box(), Shape_Nails, is_free, Nail_Drops);
     if (!nail) return;
     Shape_Nails[*nail]->opacity = USED;
     work_and_return(sequence(skip_to(Nail_Drops[*nail]->position + DROPPER_OVER_DROP), delay(0.5f)), 1.5f);

@@ -342,7 +342,7 @@ void Pedicure_View::use_tool() {
 
 // A fallen tip is hidden, and doesn't count again.
 void Pedicure_View::cut_nail() {
-    const auto nail = hit(Tool_Tip, Nail_Pieces, is_shown);
+    const auto nail = hit(tip_point(), Nail_Pieces, is_shown);
     if (!nail) return;
     Sprite* piece = Nail_Pieces[*nail];
     piece->run(delay(SNIP_TIME), hop(0.2f), move_by(0.4f, {0, -500}), hide());
@@ -358,7 +358,7 @@ void Pedicure_View::shampoo_tub() {
 }
 
 void Pedicure_View::push_cuticles() {
-    const auto foot = hit(Tool_Tip, Dull_Nail, is_free, big_toes(Nail_Paints));
+    const auto foot = hit(Tool_Tip->box(), Dull_Nail, is_free, big_toes(Nail_Paints));
     if (!foot) return;
     const auto& [image, wiggle, stops] = PUSHER_PATHS[*foot];
     Dull_Nail[*foot]->opacity = USED;
@@ -369,7 +369,7 @@ void Pedicure_View::push_cuticles() {
 }
 
 void Pedicure_View::shampoo_foot() {
-    const auto foot = hit(probe(), Shampoo_On_Feet, is_free);
+    const auto foot = hit(probe()->box(), Shampoo_On_Feet, is_free);
     if (!foot) return;
     Sprite* blob = Shampoo_On_Feet[*foot];
     blob->opacity = USED;
@@ -379,7 +379,7 @@ void Pedicure_View::shampoo_foot() {
 }
 
 void Pedicure_View::oil_nails() {
-    const auto foot = hit(Tool_Tip, Dull_Nail, is_used, big_toes(Nail_Paints));
+    const auto foot = hit(Tool_Tip->box(), Dull_Nail, is_used, big_toes(Nail_Paints));
     if (!foot) return;
     Dull_Nail[*foot]->opacity = OILED;
     std::array<Vec2, TOES> stops;
@@ -393,7 +393,7 @@ void Pedicure_View::oil_nails() {
 }
 
 void Pedicure_View::squeeze_cream() {
-    const auto place = hit(probe(), Cream_Blobs, is_hidden);
+    const auto place = hit(probe()->box(), Cream_Blobs, is_hidden);
     if (!place) return;
     Sprite* blob = Cream_Blobs[*place];
     blob->visible = true;
