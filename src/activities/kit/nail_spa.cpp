@@ -365,7 +365,7 @@ void NailSpa::rub(const Rub& rub) {
     const Node* probe = tool_.own_thumb() ? tool_.use : Tool_Tip;
     for (std::size_t i = 0; i < rub.patches.size(); ++i) {
         const Patch& patch = rub.patches[i];
-        if (!probe->overlaps(patch.layer) || !rub.way.rub(patch.layer)) continue;
+        if (!probe->overlaps(patch.replaces ? patch.replaces : patch.layer) || !rub.way.rub(patch.layer)) continue;
         if (rub.spray) rub.spray->visible = true;
         if (rub.clip) play_rub(*rub.clip);
         if (rub.on_stroke) rub.on_stroke();

@@ -43,7 +43,7 @@ public:
     struct Patch {
         Sprite* layer;
         Sprites rising{}, fading{};
-        Sprite* replaces = nullptr;
+        Sprite* replaces = nullptr;  // rubbed where it lies, and hidden once the patch is done
 
         Patch(Sprite* rubbed, Sprites up = {}, Sprites down = {})
             : layer(rubbed), rising(std::move(up)), fading(std::move(down)) {}
