@@ -244,7 +244,6 @@ void Manicure_View::list_washing_steps() {
 }
 
 void Manicure_View::list_cream_steps() {
-    const Markers blob{{Massage_Cream_1}, 0.7f};
     const Jar scrub{Scrub_Jar, Scrub_Jar_Lid, "MV_brush_use_empty.png"};
     add_jar_step(OPEN_SCRUB, scrub,
                  {.stage = SCRUB,
@@ -253,25 +252,25 @@ void Manicure_View::list_cream_steps() {
                   .rub = Rub{{Apply_Scrub}, ON, BAR_STEP, COTTON_CLIP}});
     add_step(
         {.stage = WIPE, .tray = towel_tray_, .hint = TO_HAND, .rub = Rub{{Apply_Scrub}, OFF, BAR_STEP, TOWEL_CLIP}});
-    const Jar massage_cream{Massage_Jar, Massage_Jar_Lid, "MV_massage_cream_brush_use_1.png"};
-    add_jar_step(OPEN_MASSAGE_CREAM, massage_cream,
-                 {.stage = MASSAGE_CREAM,
-                  .tray = add_jar_tray({Massage_Brush_Use, Massage_Brush, BRISTLES, 3}, massage_cream, blob),
-                  .hint = TO_BLOB,
-                  .reward_at = Massage_Cream_1->position});
-    add_massage_step(MASSAGE, "MV_use_massage_cream_2.png");
+    add_cream_steps({OPEN_MASSAGE_CREAM,
+                     MASSAGE_CREAM,
+                     MASSAGE,
+                     {Massage_Jar, Massage_Jar_Lid, "MV_massage_cream_brush_use_1.png"},
+                     Massage_Brush,
+                     Massage_Brush_Use,
+                     "MV_use_massage_cream_2.png"});
     add_step({.stage = OIL,
               .tray = add_tray({Nail_Growth_Oil_Use, Nail_Growth_Oil, DROPPER_TIP, 1},
                                {.on = Shape_Nails, .offset = NAIL_END}),
               .hint = TO_FILED_NAIL,
               .reward_at = BY_THE_NAILS});
-    const Jar moisturizer{Moisturizer_Jar, Moisturizer_Jar_Lid, "MV_mosturizr_cream_brush_use_1.png"};
-    add_jar_step(OPEN_MOISTURIZER, moisturizer,
-                 {.stage = MOISTURIZER,
-                  .tray = add_jar_tray({Moisturizer_Brush_Use, Moisturizer_Brush, BRISTLES, 3}, moisturizer, blob),
-                  .hint = TO_BLOB,
-                  .reward_at = Massage_Cream_1->position});
-    add_massage_step(MOISTURIZE, "MV_mosturizr_cream_use_2.png");
+    add_cream_steps({OPEN_MOISTURIZER,
+                     MOISTURIZER,
+                     MOISTURIZE,
+                     {Moisturizer_Jar, Moisturizer_Jar_Lid, "MV_mosturizr_cream_brush_use_1.png"},
+                     Moisturizer_Brush,
+                     Moisturizer_Brush_Use,
+                     "MV_mosturizr_cream_use_2.png"});
 }
 
 // The lid comes with the tray, but has come off before the tray leaves.
@@ -288,12 +287,18 @@ void Manicure_View::add_jar_step(int opening, const Jar& jar, Step step) {
     add_step(std::move(step));
 }
 
-// The blob is smeared over the hand, and then sinks in.
-void Manicure_View::add_massage_step(int stage, const char* smeared_image) {
+// A brush lays a blob of cream on the hand from its jar; the blob is smeared over the hand, and sinks in.
+void Manicure_View::add_cream_steps(const Cream& cream) {
+    add_jar_step(
+        cream.opening, cream.jar,
+        {.stage = cream.brushing,
+         .tray = add_jar_tray({cream.brush_use, cream.brush, BRISTLES, 3}, cream.jar, {{Massage_Cream_1}, 0.7f}),
+         .hint = TO_BLOB,
+         .reward_at = Massage_Cream_1->position});
     Rub massage{{{Massage_Cream_3, {}, {Massage_Cream_1}}}, ON, BAR_STEP, COTTON_CLIP};
-    massage.on_stroke = [this, smeared_image] { Massage_Cream_1->set_image(smeared_image); };
+    massage.on_stroke = [this, smeared = cream.smeared_image] { Massage_Cream_1->set_image(smeared); };
     massage.on_done = [this] { Massage_Cream_3->after(0.5f, fade_to(1, 0)); };
-    add_step({.stage = stage, .tray = rub_hand_tray_, .hint = TO_HAND, .rub = massage});
+    add_step({.stage = cream.rubbing, .tray = rub_hand_tray_, .hint = TO_HAND, .rub = massage});
 }
 
 // Comings and goings

@@ -88,7 +88,13 @@ private:
     void list_cream_steps();
     int add_jar_tray(const Tool& tool, const Jar& jar, Markers markers);
     void add_jar_step(int opening, const Jar& jar, Step step);
-    void add_massage_step(int stage, const char* smeared_image);
+    struct Cream {
+        int opening, brushing, rubbing;  // stages
+        Jar jar;
+        Sprite *brush, *brush_use;
+        const char* smeared_image;
+    };
+    void add_cream_steps(const Cream& cream);
 
     void prepare_tray() override;
     void renew_blob();
