@@ -32,6 +32,8 @@ constexpr Vec2 STICK_TIP{-87, -116}, BRISTLES{1, -115}, NAIL_END{0, -20};
 constexpr Vec2 JAR_HINT{633, 233};
 // Where the shampoo lands, from the finger that holds the bottle.
 constexpr Vec2 SHAMPOO_FLOW{-168, -52};
+// The pusher's blade from the finger, and where it pushes a cuticle from the skin's place.
+constexpr Vec2 PUSHER_BLADE{-30, 95}, PUSHED_AT{3, -12};
 // The file's far tip works on a fingernail; the file is held turned by 60 degrees.
 constexpr Vec2 FILE_TIP{-184, -2}, TURNED_FILE_TIP{-91, -162};
 
@@ -227,7 +229,7 @@ void Manicure_View::list_washing_steps() {
     add_shower_step(RINSE, TO_HAND, 0, {}, rinsing);
 
     add_step({.stage = PUSH,
-              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, Vec2{-54, 174}, 1},
+              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, PUSHER_BLADE, 1},
                                {.on = Shape_Nails, .offset = {0, 30}}),
               .hint = TO_CUTICLE,
               .reward_at = BY_THE_NAILS});
@@ -464,7 +466,7 @@ void Manicure_View::push_cuticle() {
     Sprite* skin = Extra_Skins[*nail];
     skin->opacity = USED;
     skin->run(delay(0.5f), start_loop(COTTON_CLIP.file), fade_to(1, 0), stop_loop());
-    work_and_return(sequence(skip_to(skin->position + Vec2{57, -186}), push_and_pull({-1, -6})), 2);
+    work_and_return(sequence(skip_to(skin->position + PUSHED_AT - PUSHER_BLADE), push_and_pull({-1, -6})), 2);
     repeat_or_end(count_up(Skin_Count, Extra_Skins), 2.1f);
 }
 

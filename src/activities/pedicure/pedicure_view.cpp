@@ -30,23 +30,24 @@ constexpr Rubbing ON{+1, 248}, OFF{-1, 7}, SHAMPOO_OFF{-1, 6}, BLOB_OFF{-2, 7};
 constexpr double BAR_STEP = 0.2;
 // Where the shampoo and the moisturizer land, from the finger that holds them.
 constexpr Vec2 SHAMPOO_FLOW{180, 70}, SQUEEZED_OUT{-62, 78};
-// The pusher's blade, as it is drawn for the first foot.
-constexpr Vec2 PUSHER_TIP{54, 170};
 // The middle of the file's emery, which lies across the toes while the finger is on them.
 constexpr Vec2 FILE_EMERY{-63, -2};
 
 constexpr auto ROOM = "PV_leg_view_bg.png", SHADOW = "PV_leg_shadow.png", LEGS = "PV_leg.png",
                DUST = "PV_leg_dust_for_1_to_7_tool.png", CREAM_SHUT = "PV_cream_tool_2.png";
 
-// How the pusher goes from toe to toe on each foot.
+// How the pusher's blade goes from toenail to toenail on each foot, as it is drawn for that foot.
 struct PusherPath {
     const char* image;
-    Vec2 wiggle;
+    Vec2 blade, wiggle;  // the blade from the finger
     std::array<Vec2, TOES> stops;
 };
 constexpr PusherPath PUSHER_PATHS[] = {
-    {"PV_cuticle_pusher_use.png", {-3, -6}, {{{261, 88}, {190, 98}, {137, 132}, {88, 165}, {54, 185}}}},
-    {"PV_cuticle_pusher_useright.png", {3, -6}, {{{517, 85}, {589, 96}, {644, 130}, {693, 163}, {727, 185}}}},
+    {"PV_cuticle_pusher_use.png", {30, 95}, {-3, -6}, {{{315, 258}, {244, 268}, {191, 302}, {142, 335}, {108, 355}}}},
+    {"PV_cuticle_pusher_useright.png",
+     {-30, 95},
+     {3, -6},
+     {{{463, 255}, {535, 266}, {590, 300}, {639, 333}, {673, 355}}}},
 };
 
 // clang-format off
@@ -63,13 +64,6 @@ constexpr Vec2 NAIL_PAINT_POINTS[] = {
     {465, 247}, {535, 266}, {590, 302}, {636, 337}, {667, 363},
 };
 // clang-format on
-
-// A skip to the first toe and a glide to each of the others, with the same work at every one.
-Action along_toes(const std::array<Vec2, TOES>& stops, Action arrive, const Action& work) {
-    std::vector<Action> moves{std::move(arrive), work};
-    for (int toe = 1; toe < TOES; ++toe) moves.push_back(sequence(move_to(0.5f, stops[toe]), work));
-    return {Action::Group::Sequence, std::move(moves)};
-}
 
 // A foot's big toenail: where the tools that treat all five at once start, and ring.
 NailSpa::Sprites big_toes(const NailSpa::Sprites& nails) { return {nails[0], nails[TOES]}; }
@@ -236,7 +230,7 @@ void Pedicure_View::list_first_steps() {
     shampoo_tray_ = add_tray({Shampoo_Use, Shampoo, SHAMPOO_FLOW, 1});
     add_step({SHAMPOO_TUB, shampoo_tray_, TO_TUB});
     add_step({.stage = PUSH,
-              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, PUSHER_TIP, 1}, toes),
+              .tray = add_tray({Cuticle_Pusher_Use, Cuticle_Pusher, PUSHER_PATHS[0].blade, 1}, toes),
               .hint = TO_CUTICLES,
               .reward_at = BY_THE_NAILS,
               .on_pick = [this] { Cuticle_Pusher_Use->set_image(PUSHER_PATHS[0].image); }});
@@ -360,12 +354,20 @@ void Pedicure_View::shampoo_tub() {
 void Pedicure_View::push_cuticles() {
     const auto foot = hit(Tool_Tip->box(), Dull_Nail, is_free, big_toes(Nail_Paints));
     if (!foot) return;
-    const auto& [image, wiggle, stops] = PUSHER_PATHS[*foot];
+    const auto& [image, blade, wiggle, stops] = PUSHER_PATHS[*foot];
     Dull_Nail[*foot]->opacity = USED;
     Sound_Gate->run(delay(0.5f), start_loop(COTTON_CLIP.file), delay(7), stop_loop());
     Cuticle_Pusher_Use->set_image(image);
-    work_and_return(along_toes(stops, skip_to(stops[0]), push_and_pull(wiggle)), 8);
+    work_and_return(along_toes(stops, blade, push_and_pull(wiggle)), 8);
     repeat_or_end(std::ranges::none_of(Dull_Nail, is_free), 8.1f);
+}
+
+// A skip to the first toe and a glide to each of the others, with the same work at every one. The tool
+// works at `tip` from where it is held.
+Action Pedicure_View::along_toes(std::span<const Vec2> stops, Vec2 tip, const Action& work) {
+    std::vector<Action> moves{skip_to(stops[0] - tip), work};
+    for (const Vec2 stop : stops.subspan(1)) moves.push_back(sequence(move_to(0.5f, stop - tip), work));
+    return {Action::Group::Sequence, std::move(moves)};
 }
 
 void Pedicure_View::shampoo_foot() {
@@ -385,10 +387,10 @@ void Pedicure_View::oil_nails() {
     std::array<Vec2, TOES> stops;
     for (int toe = 0; toe < TOES; ++toe) {
         Sprite* drop = Nail_Drops[*foot * TOES + toe];
-        stops[toe] = drop->position + DROPPER_OVER_DROP;
+        stops[toe] = drop->position;
         drip(drop, toe + 0.5f);
     }
-    work_and_return(along_toes(stops, skip_to(stops[0]), delay(0.5f)), 5.5f);
+    work_and_return(along_toes(stops, DROPPER_TIP, delay(0.5f)), 5.5f);
     repeat_or_end(std::ranges::none_of(Dull_Nail, is_used), 5.6f);
 }
 

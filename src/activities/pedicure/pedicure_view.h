@@ -73,6 +73,7 @@ private:
     void cut_nail();
     void shampoo_tub();
     void push_cuticles();
+    static Action along_toes(std::span<const Vec2> stops, Vec2 tip, const Action& work);
     void shampoo_foot();
     void oil_nails();
     void squeeze_cream();
