@@ -1,6 +1,7 @@
 #include "activities/level_test.h"
 #include "activities/manicure/manicure_view.h"
 #include "activities/pedicure/pedicure_view.h"
+#include "routes/hint_walk.h"
 
 namespace salon {
 namespace {
@@ -57,6 +58,12 @@ template <class Level>
 struct BothNailSpas : Level {};
 using Levels = testing::Types<Pedicure, Manicure>;
 TYPED_TEST_SUITE(BothNailSpas, Levels);
+
+// The hints are aimed by where the hand's picture has its fingertip.
+TEST_F(Pedicure, TheHintHandsFingertipIsWhereThePictureHasIt) {
+    const Vec2 drawn = read_fingertips(SALON_README).at("hand_pointer.png");
+    EXPECT_EQ(drawn - view().Hand_Pointer->size * view().Hand_Pointer->anchor, NailSpa::FINGERTIP);
+}
 
 TEST_F(Pedicure, PlaysFromTheAnkletsToNext) {
     expect_to_reach_next();
