@@ -181,6 +181,7 @@ constexpr Rubbing COUNT_DOWN{-1, 10};
 constexpr double BAR_STEP = 0.408163265306122;
 constexpr float FULL = 97;
 constexpr float TURNED = -90;
+constexpr float LANDING = 1;  // seconds for a tool to land where it works
 constexpr int NOT_STARTED = 1000;
 
 constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
@@ -200,8 +201,6 @@ void slide(std::initializer_list<Sprite*> sprites, Vec2 by) {
 }
 
 Action swoosh_by(Vec2 by) { return together(sound(SWOOSH), slide_by(by)); }
-
-Action leap_to(Vec2 at) { return jump_to(1, at, 100); }
 
 Action hop_to_scale(float scale) { return together(hop(1), scale_to(1, scale)); }
 
@@ -527,7 +526,7 @@ void Hair_Spa::pour(const Use& use) {
         drop->run(repeat(3, show(), move_by(0.9f, fall), hide(), move_by(0.1f, -fall)));
     };
     Tool_Tip->position = FAR_ABOVE;
-    sprite_of(use.tool)->run(leap_to(row.from), look_like(row.pouring), drip, delay(3), move_to(1, Tool_Home),
+    sprite_of(use.tool)->run(land_at(row.from, LANDING), look_like(row.pouring), drip, delay(3), move_to(1, Tool_Home),
                              look_like(use.put_down), dismiss(use.tool), delay(1), bring(row.next));
     run(repeat(3, delay(1), &Drop_Sound));
     product->after(2, fade_to(2, 255));
@@ -537,7 +536,7 @@ void Hair_Spa::pour(const Use& use) {
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    Spa_Cream_2->run(leap_to({228.067f, 478.206f}), stand_spoon_up(), sound(SQUELCH),
+    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH),
                      aim_at({502.800842f, 424.563416f}, 3));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
@@ -549,7 +548,7 @@ void Hair_Spa::empty_spoon() {
     Tool_Tip->position = FAR_ABOVE;
     // Started first: its praise falls due in the frame in which the liquid's arrival shuts the gate.
     ToolCompleteParticle(Popup_Bowl_Cream->position, 0.5f, 4, STARS);
-    Spa_Cream_2->run(leap_to({574.984f, 604.413f}), change_image("spoon_use_1vemra.png"), sound(SQUELCH), drip,
+    Spa_Cream_2->run(land_at({574.984f, 604.413f}, LANDING), change_image("spoon_use_1vemra.png"), sound(SQUELCH), drip,
                      delay(1), fill, move_to(1, {250.138f, 274.662f}), change_image(FLAT_SPOON), dismiss(SPOON),
                      delay(1), bring(LIQUID));
     unlock_after(7.2f);
@@ -557,7 +556,7 @@ void Hair_Spa::empty_spoon() {
 
 void Hair_Spa::dip(Sprite* tool, Vec2 at, Action on_landing, Vec2 reward_at) {
     Drop_Sensor->position = FAR_ABOVE;
-    tool->run(leap_to(at), std::move(on_landing), sound(SQUELCH), sparkle(reward_at), delay(1));
+    tool->run(land_at(at, LANDING), std::move(on_landing), sound(SQUELCH), sparkle(reward_at), delay(1));
     await_second_pick();
 }
 
@@ -575,7 +574,7 @@ void Hair_Spa::place_steamer() {
         Clock();
     };
     Drop_Sensor->position = FAR_ABOVE;
-    Steam_Tool->run(leap_to(STEAMER_ON), hide(), move_to(0.01f, STEAMER_ON + UPWARD), show(),
+    Steam_Tool->run(land_at(STEAMER_ON, LANDING), hide(), move_to(0.01f, STEAMER_ON + UPWARD), show(),
                     change_image("steam_usevemra.png"), swoosh_by(-UPWARD), steam, delay(1));
 }
 
