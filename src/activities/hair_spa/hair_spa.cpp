@@ -407,7 +407,7 @@ void Hair_Spa::Clock() {
     constexpr float STEAMING = 7.5f;
     Clock_Layer->let_an_hour_pass();
     if (Step_No != Stage::SteamerComesDown) return;
-    Step_No = Stage::TapSteamer;
+    lock_and_step(1);
     Background->after(STEAMING, [this] { Steam_Particle->visible = false; });
     HandTapEffect({494.757f, 886.849f}, STEAMING);
     unlock_after(7.7f);
@@ -425,9 +425,9 @@ void Hair_Spa::ViewEndParticle() {
 
 // Taps and picks
 
-// Every change of stage locks afresh: the unlock that follows the spoon comes late, when the next tool may
-// be in hand already.
-void Hair_Spa::step_by(int steps) {
+// Every change of stage locks touches afresh, until whatever frees them next: the unlock that follows the
+// spoon comes late, when the next tool may be in hand already.
+void Hair_Spa::lock_and_step(int steps) {
     Step_No = Step_No + steps;
     Touch_Lock = 1;
 }
@@ -442,7 +442,7 @@ Sprite* Hair_Spa::wanted() const {
 void Hair_Spa::touch_began(const Touch& touch) {
     const Sprite* tool = wanted();
     if (Touch_Lock != 0 || !tool || !tool->contains(touch.point)) return;
-    step_by(1);
+    lock_and_step(1);
     Tap_Sound();
     if (const Use* use = row_of(USES, Step_No)) pick_up(*use);
     else if (tool == Bowl_Thumb) open_bowl();
@@ -507,7 +507,7 @@ void Hair_Spa::keep_mixer_in_bowl() const {
 // Tools that do their work by themselves; the player only has to get them near
 
 void Hair_Spa::arrive(const Use& use) {
-    step_by(1);
+    lock_and_step(1);
     audio().play(POP);
     switch (use.stage) {
         case Stage::DipSpoon: return dip_spoon();
@@ -596,7 +596,7 @@ void Hair_Spa::rub_with(const Use& use) {
 }
 
 void Hair_Spa::finish_rubbing(const Use& use, const Rub& rub) {
-    step_by(1);
+    lock_and_step(1);
     Progress_Bar->set_percent(100);
     ProgressPanel_Go(0.5f);
     Rub_Sensor->position = FAR_BELOW;
@@ -659,7 +659,7 @@ void Hair_Spa::touch_ended(const Touch&) {
     if (use->is_rub()) audio().stop(Loop_Sound_Id);
     if (onward) OneWayHandMove(onward->from, onward->to, 0, 0.5f);
     unlock_after(0.6f);
-    step_by(-1);
+    lock_and_step(-1);
 }
 
 }  // namespace salon

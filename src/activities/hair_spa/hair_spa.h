@@ -105,7 +105,7 @@ private:
     void Clock();
     void ViewEndParticle();
 
-    void step_by(int steps);
+    void lock_and_step(int steps);
     void touch_began(const Touch& touch) override;
     void pick_up(const Use& use);
     void open_bowl();
