@@ -346,10 +346,14 @@ void Hair_Spa::ToolOut(int tool) {
     if (tool == MIXER) slide({Popup_Bowl_Back, Popup_Bowl_Cream, Popup_Bowl_Liquid, Popup_Bowl_Front}, RIGHTWARD);
 }
 
+// Like a tool, the hand frees touches once it is there.
 void Hair_Spa::RubHand_Come() {
     if (Massage_Hand->opacity != FREE) return;
     Massage_Hand->opacity = USED;
-    Massage_Hand->run(swoosh_by(LEFTWARD), [this] { RubHand_Indicator(); });
+    Massage_Hand->run(swoosh_by(LEFTWARD), [this] {
+        RubHand_Indicator();
+        unlock_after(0.2f);
+    });
 }
 
 void Hair_Spa::RubHand_Go() {
@@ -531,7 +535,8 @@ void Hair_Spa::pour(const Use& use) {
     run(repeat(3, delay(1), &Drop_Sound));
     product->after(2, fade_to(2, 255));
     ToolCompleteParticle(use.tool == SERUM ? Vec2{456.000793f, 746.366089f} : product->position, 0.5f, 4, STARS);
-    unlock_after(7.2f);
+    unlock_after(
+        7.2f);  // as the next arrives; it also puts off the spoon's late unlock, which would free the mixer early
 }
 
 void Hair_Spa::dip_spoon() {
@@ -604,22 +609,30 @@ void Hair_Spa::finish_rubbing(const Use& use, const Rub& rub) {
     audio().stop(Loop_Sound_Id);
     const Action next = sequence(
         rub.next ? bring(*rub.next) : [this] { ViewEndParticle(); }, aim_at(rub.next_target));
-    if (use.stage == Stage::Mix) return close_bowl(next);
-
-    Rub_Sensor->opacity = 0;
-    settle_layers(rub);
-    if (use.stage == Stage::Paint) {
-        Brush_Tool->run(sparkle({457.200836f, 636.394348f}), delay(1), move_to(1, Tool_Home), look_like(use.put_down),
-                        delay(0.5f), dismiss(BRUSH), delay(1), next);
-        return unlock_after(4.7f);  // once the massage hand has arrived
+    switch (use.stage) {
+        case Stage::Mix: return close_bowl(next);
+        case Stage::Paint: return put_brush_away(rub, next);
+        default: return put_away(use, rub, next);
     }
+}
+
+void Hair_Spa::put_away(const Use& use, const Rub& rub, const Action& next) {
+    settle_layers(rub);
     stop_spray(use);
     sprite_of(use.tool)->run(move_to(1, Tool_Home), look_like(use.put_down), dismiss(use.tool), delay(1), next);
     ToolCompleteParticle({476.400818f, 621.070435f}, 1, 0.5f, STARS);
 }
 
-// A trace of the dirt stays, and the first rinse dries by itself.
+// The brush waits over the hair while the cream sparkles.
+void Hair_Spa::put_brush_away(const Rub& rub, const Action& next) {
+    settle_layers(rub);
+    Brush_Tool->run(sparkle({457.200836f, 636.394348f}), delay(1), move_to(1, Tool_Home), change_image(BRUSH_USE),
+                    delay(0.5f), dismiss(BRUSH), delay(1), next);
+}
+
+// The counter is emptied. A trace of the dirt stays, and the first rinse dries by itself.
 void Hair_Spa::settle_layers(const Rub& rub) {
+    Rub_Sensor->opacity = 0;
     for (const Piece layer : rub.falling) {
         if (!layer || layer == &Hair::Dirt_Hair) continue;
         (this->*layer)->opacity = 0;
