@@ -535,8 +535,8 @@ void Hair_Spa::pour(const Use& use) {
     run(repeat(3, delay(1), &Drop_Sound));
     product->after(2, fade_to(2, 255));
     ToolCompleteParticle(use.tool == SERUM ? Vec2{456.000793f, 746.366089f} : product->position, 0.5f, 4, STARS);
-    unlock_after(
-        7.2f);  // as the next arrives; it also puts off the spoon's late unlock, which would free the mixer early
+    // As the next arrives. It also puts off the spoon's late unlock, which would free the mixer early.
+    unlock_after(7.2f);
 }
 
 void Hair_Spa::dip_spoon() {
