@@ -57,7 +57,8 @@ struct Hair_Spa::Rub {
 
 namespace {
 
-// The hint glides from `grip` on the tool to `to`, which is measured from `on` if there is one.
+// The hint glides from `grip` on the tool to `to`, which is measured from `on` if there is one. Where it
+// ends, the tool does its work, and not before it is nearly there.
 struct ToolRow {
     Piece sprite;
     Vec2 grip, to{};
@@ -91,7 +92,7 @@ constexpr auto WATER = "Effect_water.mp3", SWOOSH = "MacroTool_Come.mp3", POP = 
                SQUELCH = "DT_Cream.mp3";
 constexpr auto STARS = "Gen_Par.plist";
 
-constexpr Vec2 GRIP{30, 45}, HIGH_GRIP{30, 85}, ON_THE_HAIR{528.000732f, 684.168945f};
+constexpr Vec2 GRIP{30, 45}, HANDLE{30, 0}, ON_THE_HAIR{528.000732f, 684.168945f};
 constexpr Piece REACH = &Hair::Drop_Sensor, RUB = &Hair::Rub_Sensor, STIR = &Hair::Mix_Sensor;
 constexpr RubClip CREAM_CLIP{SQUELCH, 0.6f}, TOWEL_CLIP{"towel.mp3", 0.63f}, MIX_CLIP{"Tolvi_mix.mp3", 0.73f};
 
@@ -104,14 +105,14 @@ constexpr Numbered<ToolRow, 16> TOOLS{{{
     {&Hair::Towel_Tool_1,     GRIP,      ON_THE_HAIR},
     {&Hair::Comb_Tool,        GRIP,      ON_THE_HAIR},
     {&Hair::Bowl_Thumb,       {30, 90}},
-    {&Hair::Spa_Cream_2,      HIGH_GRIP, {262.382f, 470.912f}},
+    {&Hair::Spa_Cream_2,      HANDLE,    {245, 500}},
     {&Hair::Liquid_Tool,      GRIP,      {540.457f, 507.057f}},
-    {&Hair::Mixer_Tool,       HIGH_GRIP, {530.71f, 511.156f}},
+    {&Hair::Mixer_Tool,       HANDLE,    {530.71f, 511.156f}},
     {&Hair::Brush_Tool,       GRIP,      {496.509f, 278.955f}},
     {&Hair::Steam_Tool,       GRIP,      {471.66f, 855.144f}},
     {&Hair::Shower_Tool_3,    GRIP,      ON_THE_HAIR},
     {&Hair::Towel_Tool_2,     GRIP,      ON_THE_HAIR},
-    {&Hair::Dryer_Tool,       GRIP,      ON_THE_HAIR},
+    {&Hair::Dryer_Tool,       GRIP,      {468, 440}},
     {&Hair::Serum_Tool,       GRIP,      GRIP, &Hair::Serum_On_Hair_1},
 }}};
 
@@ -125,12 +126,12 @@ constexpr Hair::Use USES[] = {
     {Stage::RinseConditioner, SHOWER_2,    RUB,   SHOWER_USE,                   SHOWER_THUMB,           {0, 60}, 2, &Hair::Shower_Particle_2, WATER},
     {Stage::FirstTowel,       TOWEL_1,     RUB,   TOWEL_USE,                    TOWEL_THUMB},
     {Stage::Comb,             COMB,        RUB,   COMB_USE,                     COMB_THUMB},
-    {Stage::DipSpoon,         SPOON,       REACH, nullptr,                      nullptr,                {0, -75}},
+    {Stage::DipSpoon,         SPOON,       REACH, nullptr,                      nullptr,                {0, -75}, 1},
     {Stage::EmptySpoon,       SPOON,       REACH, "spoon_use_1vemmmra.png",     UPRIGHT_SPOON},
     {Stage::PourLiquid,       LIQUID,      REACH, "liquid_usevemra.png",        LIQUID_THUMB},
     {Stage::DipMixer,         MIXER,       REACH},
     {Stage::Mix,              MIXER,       STIR,  nullptr,                      nullptr,                {0, -50}, 3},
-    {Stage::DipBrush,         BRUSH,       REACH, BRUSH_USE,                    "brush_thumbvemra.png", {0, -50}},
+    {Stage::DipBrush,         BRUSH,       REACH, BRUSH_USE,                    "brush_thumbvemra.png", {0, -50}, 1},
     {Stage::Paint,            BRUSH,       RUB,   "brush_use_2vemra.png",       BRUSH_USE,              {-45, 45}, 3},
     {Stage::RubCream,         HAND,        RUB},
     {Stage::PlaceSteamer,     STEAMER,     REACH},
@@ -148,7 +149,7 @@ constexpr Hair::Rub RUBS[] = {
     {Stage::RubConditioner,   CREAM_CLIP, {&Hair::Conditioner_On_Hair_1},               {&Hair::Conditioner_On_Hair_2},           SHOWER_2},
     {Stage::RinseConditioner, {},         {&Hair::Conditioner_On_Hair_2},               {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2}, TOWEL_1},
     {Stage::FirstTowel,       TOWEL_CLIP, {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2},     {},                                       COMB},
-    {Stage::Comb,             TOWEL_CLIP, {},                                           {&Hair::Comb_Hair},                       BOWL,        {222.559f, 386.354f}},
+    {Stage::Comb,             TOWEL_CLIP, {},                                           {&Hair::Comb_Hair},                       BOWL,        {245, 425}},
     {Stage::Mix,              MIX_CLIP,   {&Hair::Popup_Bowl_Liquid},                   {},                                       BRUSH,       {470.188f, 229.603f}},
     {Stage::Paint,            CREAM_CLIP, {},                                           {&Hair::Hair_Cream_2},                    HAND,        {350.208862f, 472.084015f}},
     {Stage::RubCream,         CREAM_CLIP, {&Hair::Hair_Cream_2},                        {&Hair::Hair_Cream_1},                    STEAMER,     {477.959f, 861.653f}},
@@ -541,8 +542,8 @@ void Hair_Spa::pour(const Use& use) {
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH),
-                     aim_at({502.800842f, 424.563416f}, 3));
+    // Small, and where the hints end, so that the spoon, the bottle and the mixer are over the bowl when they work.
+    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH), aim_at({535, 490}, 1));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
 }
