@@ -31,33 +31,39 @@ TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
     expect_to_reach_next();
 }
 
-// The hint that comes back with a tool that was let go is followed from its drawn fingertip, as a child
-// would: it must start on the tool, and get the step done where it ends, not on the way.
+// The hint that comes back with a tool that was let go is followed from its drawn fingertip, and from 10
+// points to each side of it, as a child would: it must start on the tool, and get the step done where it
+// ends, not on the way.
 TEST_F(HairSpa, EveryToolThatIsLetGoComesBackWithAHintThatLeadsOn) {
-    HintWalker walker(player, finger, read_fingertips(SALON_README),
-                      [this] { return std::to_string(static_cast<int>(view().Step_No)); });
-    while (view().Step_No != Stage::Finished) {
-        seconds_until_unlocked();
-        const Stage waiting = view().Step_No;
-        SCOPED_TRACE(static_cast<int>(waiting));
-        const Sprite* tool = view().wanted();
-        const Vec2 home = tool->position;
-        player.down(on_canvas(tool));
-        const Stage picked = view().Step_No;
-        ASSERT_NE(picked, waiting);
-        if (view().wanted()) continue;  // a tap was all that it took
+    for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
+        SCOPED_TRACE(testing::Message() << "nudged by " << nudge.x << ", " << nudge.y);
+        player.open(9);
+        HintWalker walker(player, finger, read_fingertips(SALON_README),
+                          [this] { return std::to_string(static_cast<int>(view().Step_No)); });
+        walker.nudge = nudge;
+        while (view().Step_No != Stage::Finished) {
+            seconds_until_unlocked();
+            const Stage waiting = view().Step_No;
+            SCOPED_TRACE(static_cast<int>(waiting));
+            const Sprite* tool = view().wanted();
+            const Vec2 home = tool->position;
+            player.down(on_canvas(tool));
+            const Stage picked = view().Step_No;
+            ASSERT_NE(picked, waiting);
+            if (view().wanted()) continue;  // a tap was all that it took
 
-        player.move({20, 20});
-        player.up({20, 20});
-        EXPECT_NEAR(seconds_until_unlocked(), 0.6, 0.02);
-        ASSERT_EQ(view().Step_No, waiting);
-        EXPECT_EQ(tool->position, home);
-        EXPECT_EQ(tool->rotation, 0);
-        EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
-        ASSERT_TRUE(walker.play_until([&] { return view().Step_No > picked; }, 30));
+            player.move({20, 20});
+            player.up({20, 20});
+            EXPECT_NEAR(seconds_until_unlocked(), 0.6, 0.02);
+            ASSERT_EQ(view().Step_No, waiting);
+            EXPECT_EQ(tool->position, home);
+            EXPECT_EQ(tool->rotation, 0);
+            EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+            ASSERT_TRUE(walker.play_until([&] { return view().Step_No > picked; }, 30));
+        }
+        EXPECT_THAT(walker.failures, IsEmpty()) << testing::PrintToString(walker.walked);
+        EXPECT_EQ(walker.walked.size(), 22);  // one for each use step
     }
-    EXPECT_THAT(walker.failures, IsEmpty()) << testing::PrintToString(walker.walked);
-    EXPECT_EQ(walker.walked.size(), 22);  // one for each use step
 }
 
 TEST_F(HairSpa, ARubTakes238MovesOverAnyNumberOfPicks) {
