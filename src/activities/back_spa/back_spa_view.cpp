@@ -68,9 +68,15 @@ constexpr Vec2 ASIDE{2000, 2000};
 // A tool rides above the finger, where the player can see it.
 constexpr Vec2 ABOVE_FINGER{0, 50};
 
-// Where the hints start and end.
-constexpr Vec2 NEW_ON_TRAY{129, 183}, AGAIN_ON_TRAY{79, 163}, ONTO_BACK{423, 343};
-constexpr Vec2 KNOB_FROM{414, 160}, KNOB_TO{607, 160}, STEAM_FROM{422, 449}, STEAM_TO{422, 86};
+// Where the hints start and end, which is where the finger goes: the hand's fingertip is on its anchor.
+// Each start has 10 points of its tool on every side.
+constexpr Vec2 NEW_ON_TRAY{129, 180}, AGAIN_ON_TRAY{79, 163}, ONTO_BACK{423, 343}, OPEN_BOWL{112.64f, 243};
+constexpr Vec2 KNOB_FROM{414, 155}, KNOB_TO{607, 155}, STEAM_FROM{431, 449}, STEAM_TO{431, 86};
+constexpr Vec2 STIR_FROM{513, 445}, STIR_TO{228, 433};
+// How far the probe must be onto a target before the hint's end is there.
+constexpr float WELL_ONTO = 15;
+// Where the probe of an item from off the tray is, from the item.
+constexpr Vec2 ITEM_TIP{0, 50};
 
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, CREAM_CLIP{"cream.mp3", 1.7f};
 constexpr auto PROBE = "CloseNormal.png";
@@ -134,9 +140,9 @@ const Numbered<Back::ToolRow, 13> Back::TOOLS{{{
 const Back::ItemRow Back::ITEMS[]{
     // stage         item               goes with the finger                                   probe      from the finger
     {Stage::Steam,     &Back::Steam_Machine, [](Vec2 at) { return Vec2{STEAM_MACHINE.x, at.y}; }, {-100, -50}, true,  &Back::Tool2_Action},
-    {Stage::Clay,      &Back::Clay_Thumb,    [](Vec2 at) { return at; },                          {0, 50},     false, &Back::Tool9_Action},
-    {Stage::RoseWater, &Back::Rose_Thumb,    [](Vec2 at) { return at; },                          {0, 50},     false, &Back::Tool10_Action},
-    {Stage::Stick,     &Back::Stick_Thumb,   [](Vec2 at) { return at; },                          {0, 50},     false, &Back::Tool11_Action},
+    {Stage::Clay,      &Back::Clay_Thumb,    [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool9_Action},
+    {Stage::RoseWater, &Back::Rose_Thumb,    [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool10_Action},
+    {Stage::Stick,     &Back::Stick_Thumb,   [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool11_Action},
     {Stage::Stir,      &Back::Stick_Use,     [](Vec2 at) { return Vec2{at.x, 476}; },             {0, -10},    false, &Back::Tool12_Action},
 };
 // clang-format on
@@ -255,8 +261,8 @@ void Backspaview::button_IN(int tool) {
         Use_Tool[tool]->visible = true;
         Use_Tool[tool]->run(onto_tray(TOOLS[tool].Use_Slot));
     }
-    if (tool == MASK && Step_No == Stage::OpenBowl) HandTapEffect({112.64f, 250});
-    else OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1.2f);
+    if (tool == MASK && Step_No == Stage::OpenBowl) HandTapEffect(OPEN_BOWL);
+    else hint_tray(tool, NEW_ON_TRAY, 1.2f);
     unlock_after(1.2f);
 }
 
@@ -303,8 +309,14 @@ void Backspaview::ToolCome(Come what) {
             Hint_To = {364, 467};
             bring_bowl_item(Clay_Thumb, {596.99f, 311.65f}, Stage::PickClay);
             break;
-        case Come::RoseWater: bring_bowl_item(Rose_Thumb, {599.04f, 330.08f}, Stage::PickRoseWater); break;
-        case Come::Stick: bring_bowl_item(Stick_Thumb, {525.31f, 262.52f}, Stage::PickStick); break;
+        case Come::RoseWater:
+            Hint_To = reach(Hint_From, ITEM_TIP, Rose_Use);
+            bring_bowl_item(Rose_Thumb, {599.04f, 330.08f}, Stage::PickRoseWater);
+            break;
+        case Come::Stick:
+            Hint_To = reach(Hint_From, ITEM_TIP, Stick_Use);
+            bring_bowl_item(Stick_Thumb, {525.31f, 262.52f}, Stage::PickStick);
+            break;
         case Come::Praise:
             audio().play("coloring_selected.mp3");
             Done_Particle = add_particles("progressDone.plist", {433, 274}, {.z = 100, .scale = 0.8f});
@@ -348,7 +360,7 @@ void Backspaview::ToolOut(Out what) {
 void Backspaview::close_bowl() {
     Panel_Thumb[MASK]->set_image("PSH_panel_thumb_88.png");
     Bowl_Popup->run(delay(1.5f), sound("pop_up_close.mp3"), scale_to(1, 0));
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 2);
+    hint_tray(MASK, AGAIN_ON_TRAY, 2);
     offer_again(MASK, Stage::Mask, 2);
 }
 
@@ -441,9 +453,55 @@ void Backspaview::OneWayHandMove(Vec2 from, Vec2 to, float rotation, float wait,
 
 void Backspaview::HandTapEffect(Vec2 at) const { tap_hint(Hand_Pointer, at, 320, 1); }
 
+// From the tray to where the tool does its work: onto its next target if it has targets, else the back.
+void Backspaview::hint_tray(int tool, Vec2 from, float wait) const {
+    const Node* target = next_target(tool, from);
+    OneWayHandMove(from, target ? reach(from, ABOVE_FINGER + TOOLS[tool].tip, target) : ONTO_BACK, 0, wait);
+}
+
+// The stones go in their order. Of the other targets the nearest one is next, so that the way to it
+// passes over none that is still to do.
+const Node* Backspaview::next_target(int tool, Vec2 from) const {
+    const auto nearest = [from](std::span<Sprite* const> targets) -> const Node* {
+        const Node* next = nullptr;
+        for (const Node* target : targets)
+            if (target->tag == UNTOUCHED &&
+                (!next || (target->position - from).length() < (next->position - from).length()))
+                next = target;
+        return next;
+    };
+    switch (tool) {
+        case CLEANSER: return Body_Drop;
+        case WAX: return nearest(Wax_Patch);
+        case STRIP: return nearest(Wax_Strip);
+        case PIMPLE_TOOL: return nearest(Pimple);
+        case STONE: {
+            const auto stone = std::ranges::find(Stone_Hint, UNTOUCHED, &Node::tag);
+            return stone == Stone_Hint.end() ? nullptr : *stone;
+        }
+        default: return nullptr;
+    }
+}
+
+// The first point on the way from `from` towards `target` at which the probe, `tip` from the finger, is
+// well onto it. A tool that does its work as soon as it touches its target then does it where the hint
+// ends, not on the way there.
+Vec2 Backspaview::reach(Vec2 from, Vec2 tip, const Node* target) const {
+    const Rect box = target->box();
+    const Vec2 probe = Tool_Tip->box().size() / 2 - Vec2{WELL_ONTO, WELL_ONTO};
+    const Rect well_onto{box.low - probe, box.high + probe};
+    const Vec2 to = box.centre() - tip;
+    constexpr int STEPS = 100;
+    for (int step = 0; step < STEPS; ++step) {
+        const Vec2 at = from + (to - from) * (static_cast<float>(step) / STEPS);
+        if (well_onto.contains(at + tip)) return at;
+    }
+    return to;
+}
+
 void Backspaview::hint_item(float wait) const { OneWayHandMove(Hint_From, Hint_To, 1, wait, 0.7f); }
 
-void Backspaview::hint_stone(int stone) const { HandTapEffect(STONES[stone] + Vec2{0, 80}); }
+void Backspaview::hint_stone(int stone) const { HandTapEffect(STONES[stone]); }
 
 void Backspaview::ArrowIndication(Vec2 at, int arrow) const {
     Arrow_Marker[arrow]->opacity = 255;
@@ -777,7 +835,7 @@ void Backspaview::Tool5_Action() {
         thumb->visible = true;
     });
     offer_again(STRIP, Stage::LayStrip, 1.2f);
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 1.2f);
+    hint_tray(STRIP, AGAIN_ON_TRAY, 1.2f);
 }
 
 void Backspaview::Tool6_Action() {
@@ -814,7 +872,7 @@ void Backspaview::Tool16_Action() {
         // A quick player has the next stone in hand already.
         if (Tool_Held) Stone_Hint[Stone_No]->visible = true;
     });
-    OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1);
+    hint_tray(STONE, NEW_ON_TRAY, 1);
 }
 
 // Pouring
@@ -896,8 +954,8 @@ void Backspaview::Tool10_Action() {
 
 void Backspaview::Tool11_Action() {
     if (!lands_on(Stick_Thumb, Stick_Use)) return;
-    Hint_From = {515, 445};
-    Hint_To = {228, 433};
+    Hint_From = STIR_FROM;
+    Hint_To = STIR_TO;
     hint_item(1);
     unlock_after(1);
 }
@@ -954,7 +1012,7 @@ void Backspaview::return_tool() {
     Panel_Thumb[Tool_No]->opacity = FREE;
     Panel_Thumb[Tool_No]->after(0.5f, show());
     if (Tool_No == MASK_TOWEL) Use_Tool[MASK_TOWEL]->set_image("RV_usetool_9.png");
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 0.6f);
+    hint_tray(Tool_No, AGAIN_ON_TRAY, 0.6f);
     unlock_after(0.6f);
 }
 

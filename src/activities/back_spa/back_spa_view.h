@@ -166,6 +166,9 @@ private:
 
     void OneWayHandMove(Vec2 from, Vec2 to, float rotation, float wait, float scale = 1) const;
     void HandTapEffect(Vec2 at) const;
+    void hint_tray(int tool, Vec2 from, float wait) const;
+    const Node* next_target(int tool, Vec2 from) const;
+    Vec2 reach(Vec2 from, Vec2 tip, const Node* target) const;
     void hint_item(float wait) const;
     void hint_stone(int stone) const;
     void ArrowIndication(Vec2 at, int arrow) const;
