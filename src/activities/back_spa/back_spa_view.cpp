@@ -772,10 +772,16 @@ void Backspaview::Tool13_Action() { rub_with_tool(MASK, Clay_Layer, +1); }
 void Backspaview::Tool14_Action() { rub_with_tool(MASK_TOWEL, Clay_Layer, -1); }
 void Backspaview::Tool15_Action() { rub_with_tool(CREAM_BRUSH, Cream_Layer, +1); }
 
+// The steam leaves the cleanser's opacity as it is, and softens its look in three steps as the bar fills.
 void Backspaview::Tool2_Action() {
     if (!Tool_Tip->overlaps(Cleanser_Layer)) return;
     Steam_Particle->visible = true;
-    if (!rub_layer(Cleanser_Layer, 0, {"spa_steam.mp3", 0.78f})) return;
+    const bool done = rub_layer(Cleanser_Layer, 0, {"spa_steam.mp3", 0.78f});
+    if (const int softened = std::min(3, static_cast<int>(Progress_Bar->percent() / 25)); softened > 0) {
+        const std::string look = format("RV_cleanser_steamed_%d.png", softened);
+        if (Cleanser_Layer->image_name() != look) Cleanser_Layer->set_image(look);
+    }
+    if (!done) return;
     Steam_Particle->visible = false;
     ProgressPanel_Go1();
     ToolOut(Out::SteamMachine);
