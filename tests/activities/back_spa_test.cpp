@@ -1,5 +1,6 @@
 #include "activities/back_spa/back_spa_view.h"
 #include "activities/level_test.h"
+#include "routes/hint_walk.h"
 
 #include <random>
 
@@ -43,6 +44,19 @@ TEST_F(BackSpa, RubsEndOnTheirExactMove) {
         for (; view().Step_No == stage && moves < 1000; ++moves) player.move(at);
         EXPECT_EQ(moves, expected) << "stage " << static_cast<int>(stage);
     }
+}
+
+TEST_F(BackSpa, SteamSoftensTheFoamInThreeLooksAndLeavesItWhole) {
+    ASSERT_TRUE(play_to(Stage::Steam));
+    std::vector<std::string> looks;
+    ASSERT_TRUE(finger.play_until([&] {
+        const std::string look(view().Cleanser_Layer->image_name());
+        if (looks.empty() || looks.back() != look) looks.push_back(look);
+        EXPECT_EQ(view().Cleanser_Layer->opacity, 255);
+        return view().Step_No != Stage::Steam;
+    }));
+    EXPECT_THAT(looks, ElementsAre("RV_cleanser_on_body.png", "RV_cleanser_steamed_1.png", "RV_cleanser_steamed_2.png",
+                                   "RV_cleanser_steamed_3.png"));
 }
 
 TEST_F(BackSpa, TheFirstToolCanBeTakenOnlyOnceItsHintStarts) {
@@ -116,6 +130,34 @@ TEST_F(BackSpa, WhereTheHintPointsAfterLettingGoTheToolCanBeTakenAgain) {
         player.down(at);
         EXPECT_TRUE(view().Tool_Held) << "stage " << static_cast<int>(stage) << " at " << at.x << ", " << at.y;
         player.up(at);
+    }
+}
+
+// Taking up a tray tool or the knob leaves the stage as it is, and so do a wax patch filled and a slider
+// pass done at the stage of the stones; the walker has to see each.
+std::string stage_seen(const Backspaview& spa) {
+    return format("%d/%d/%d/%d/%d/%d/%d/%d", static_cast<int>(spa.Step_No), spa.Tool_No, spa.Tool_Held,
+                  spa.Slider.held(), static_cast<int>(spa.Slider_State), spa.Stone_No, spa.Stone_Out_No,
+                  static_cast<int>(std::ranges::count(spa.Wax_Patch, Backspaview::WAXED, &Node::tag)));
+}
+
+TEST(BackSpaHints, EachLeadsOnFromItsFingertipAndTenPointsAside) {
+    for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
+        Player player;
+        Finger finger{player};
+        HintWalker walker(player, finger, read_fingertips(SALON_README), [&] {
+            const auto* spa = player.scene<Backspaview>();
+            return spa ? stage_seen(*spa) : std::string();
+        });
+        walker.nudge = nudge;
+        player.open(2);
+        EXPECT_TRUE(walker.play_until([] { return director().scene()->name() == "LoadingScreen_Complete"; }));
+        EXPECT_THAT(walker.failures, IsEmpty()) << "nudged by " << nudge.x << ", " << nudge.y;
+        // The bowl's opening and the five stones are taps; the tools, the items, the steam and the knob glide.
+        const auto taps = std::ranges::count_if(
+            walker.walked, [](const std::string& hint) { return hint.find("a tap") != std::string::npos; });
+        EXPECT_EQ(taps, 6);
+        EXPECT_GE(walker.walked.size() - taps, 30U);
     }
 }
 
