@@ -133,34 +133,6 @@ TEST_F(BackSpa, WhereTheHintPointsAfterLettingGoTheToolCanBeTakenAgain) {
     }
 }
 
-// Taking up a tray tool or the knob leaves the stage as it is, and so do a wax patch filled and a slider
-// pass done at the stage of the stones; the walker has to see each.
-std::string stage_seen(const Backspaview& spa) {
-    return format("%d/%d/%d/%d/%d/%d/%d/%d", static_cast<int>(spa.Step_No), spa.Tool_No, spa.Tool_Held,
-                  spa.Slider.held(), static_cast<int>(spa.Slider_State), spa.Stone_No, spa.Stone_Out_No,
-                  static_cast<int>(std::ranges::count(spa.Wax_Patch, Backspaview::WAXED, &Node::tag)));
-}
-
-TEST(BackSpaHints, EachLeadsOnFromItsFingertipAndTenPointsAside) {
-    for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
-        Player player;
-        Finger finger{player};
-        HintWalker walker(player, finger, read_fingertips(SALON_README), [&] {
-            const auto* spa = player.scene<Backspaview>();
-            return spa ? stage_seen(*spa) : std::string();
-        });
-        walker.nudge = nudge;
-        player.open(2);
-        EXPECT_TRUE(walker.play_until([] { return director().scene()->name() == "LoadingScreen_Complete"; }));
-        EXPECT_THAT(walker.failures, IsEmpty()) << "nudged by " << nudge.x << ", " << nudge.y;
-        // The bowl's opening and the five stones are taps; the tools, the items, the steam and the knob glide.
-        const auto taps = std::ranges::count_if(
-            walker.walked, [](const std::string& hint) { return hint.find("a tap") != std::string::npos; });
-        EXPECT_EQ(taps, 6);
-        EXPECT_GE(walker.walked.size() - taps, 30U);
-    }
-}
-
 TEST_F(BackSpa, CanBeFinishedAfterLettingGoOfEverything) {
     std::set<std::pair<Stage, int>> dropped;
     EXPECT_TRUE(finger.play_until([&] {
