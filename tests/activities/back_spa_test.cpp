@@ -1,6 +1,5 @@
 #include "activities/back_spa/back_spa_view.h"
 #include "activities/level_test.h"
-#include "routes/hint_walk.h"
 
 #include <random>
 
