@@ -86,7 +86,7 @@ Dressup_View::Dressup_View() : Scene("Dressup_View") {
     build_doll();
     build_panel();
     Video_Popup.emplace(this, 1000, this,
-                        VideoPopup::Board{"black_screen.png", {386, 267}, {619, 748}, CLICK, Background});
+                        VideoBoard::Setting{"black_screen.png", {386, 267}, {619, 748}, CLICK, Background});
     Fly_Item = add_sprite("Top_01_thumb_Pelko.png", PARKED);
     ToolCome(1);
 }

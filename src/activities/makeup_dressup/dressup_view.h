@@ -40,7 +40,7 @@ public:
     ByCategory<Sprite*> Cat_Icon{}, Worn{};
     ByCategory<Items> Page_Node{};  // what is paged and tapped: an item's thumb, or the frame around it
     ByCategory<Items> Lock_Badge{};
-    std::optional<VideoPopup> Video_Popup;
+    std::optional<VideoBoard> Video_Popup;
 
 private:
     void build_doll();
