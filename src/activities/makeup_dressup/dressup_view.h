@@ -73,7 +73,7 @@ private:
     void tap_item(Vec2 point);
     void fly_to_doll(int category);
     void wear(int category);
-    void check_done();
+    void finale_after_full_round();
 
     int openings_ = 0;  // how often a category has been opened
 };
