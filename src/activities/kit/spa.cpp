@@ -22,7 +22,6 @@ void Spa::add_hand(std::string_view image, Vec2 anchor) {
     Hand_Pointer = add_sprite(image, PARKED, {.z = 100, .scale = 0, .anchor = anchor, .opacity = 0});
 }
 
-// More than a sound: the hint hand goes too. The name is the one that the scenes have always called it by.
 void Spa::Tap_Sound() {
     HideOneWayHand();
     audio().play("button_touch.mp3");

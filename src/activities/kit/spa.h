@@ -42,7 +42,7 @@ protected:
     void touchmanage() { Touch_Lock = 0; }
 
     void HideOneWayHand() { park(Hand_Pointer); }
-    // Also takes the hint away: the scenes call it for every tap they accept, and keep its old name.
+    // More than a sound: the hint hand goes too. The scenes call it, by its old name, for each tap they take.
     void Tap_Sound();
     static void Intersects_Sound();
     void play_rub(RubClip clip);
