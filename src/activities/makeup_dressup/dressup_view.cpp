@@ -271,10 +271,12 @@ void Dressup_View::tap_item(Vec2 point) {
 void Dressup_View::fly_to_doll(int category) {
     audio().play("button_touch123.mp3");
     Fly_Item->set_image(format(GARMENTS[category].image, Item_No));
-    Fly_Item->run(flight(Page_Node[category][Item_No]->position, GARMENTS[category].target),
-                  [this, category] { wear(category); }, place(PARKED), scale_to(0, 0.3f), delay(0.5f), [this, category] {
-                      if (category == Category_No) Touch_Lock = false;
-                  });
+    const Action unlock_icons = [this, category] {
+        if (category == Category_No) Touch_Lock = false;
+    };
+    Fly_Item->run(
+        flight(Page_Node[category][Item_No]->position, GARMENTS[category].target), [this, category] { wear(category); },
+        place(PARKED), scale_to(0, 0.3f), delay(0.5f), unlock_icons);
 }
 
 // A new bottom leaves a dress on: it is there for when a top takes the dress off.
