@@ -50,7 +50,7 @@ TEST_F(HairSpa, EveryToolThatIsLetGoReturnsWithAHintThatGetsItsStepDone) {
         const Sprite* tool = view().wanted();
         const Vec2 home = tool->position;
         const Vec2 wrist = watch_hint().first;
-        EXPECT_TRUE(tool->contains(wrist - Vec2{0, view().Hand_Pointer->size.y * 0.85f})) << "the fingertip misses";
+        EXPECT_TRUE(tool->contains(wrist)) << "the fingertip misses";  // the finger is on the anchor
         player.down(wrist);
         const Stage picked = view().Step_No;
         ASSERT_NE(picked, waiting) << "the hint starts beside the tool";
