@@ -114,6 +114,20 @@ TEST_F(InActivity, CelebrationsTakeTheirClipsInTurnAndDontTalkOverEachOther) {
     EXPECT_EQ(player.sounds(), (Names{"magical_sound_10.mp3", "GOOD_JOB.mp3", "magical_sound_1.mp3", "amazing.mp3"}));
 }
 
+// The full-screen burst has a fanfare of its own in place of the magic clip, and a cheer a second later.
+TEST_F(InActivity, EachBurstHasItsOwnChime) {
+    AppriciationSound_Count = 0;
+    MagicalSound_Count = 0;
+    activity->hints->Full_Screen_Particle(CENTRE, 1, 0.2f, "All_tool_final_Pelko.plist");
+    player.wait(1.3);
+    EXPECT_EQ(player.sounds(), (Names{"NB_Full_Screen.mp3", "amazing.mp3", "cheer.mp3"}));
+    player.clear_events();
+    player.wait(1);
+    activity->hints->Particle1(CENTRE, 1, 0, "All_tool_final_Pelko.plist");
+    player.wait(0.1);
+    EXPECT_EQ(player.sounds(), (Names{"magical_sound_1.mp3", "awesome.mp3"}));
+}
+
 TEST_F(InActivity, AHintRepeatsUntilItIsHidden) {
     const Sprite* hand = activity->hints->Hand_Pointer;
     activity->hints->OneWayMove({100, 100}, {300, 100}, 0, 1, 1, -1);

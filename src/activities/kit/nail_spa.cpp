@@ -94,7 +94,7 @@ void NailSpa::build_popups() {
     Clock_Layer = add<ClockPopup>(0, BACKDROP);
     Clock_Layer->add_usual_parts();
     Popup.emplace(this, 1000, this,
-                  VideoPopup::Board{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
+                  VideoBoard::Setting{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
 }
 
 // A tool that is its own thumb is too big for the plate, and comes without it.
