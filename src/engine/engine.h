@@ -70,7 +70,7 @@ private:
     };
 
     void leave(std::unique_ptr<Scene> next, std::size_t scenes_to_drop);
-    void change_scene(Change change);
+    void change_scene();
     void cancel_touch(int finger);
     void run_posted_jobs();
 

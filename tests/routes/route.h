@@ -40,6 +40,8 @@ class Finger {
 public:
     explicit Finger(Player& player) : player_(player) {}
 
+    // Where it is, if it is down.
+    const std::optional<Vec2>& at() const { return down_at_; }
     void step();
     void make(const Gesture& gesture);
     void lift();
