@@ -38,8 +38,11 @@ public:
     // Posted jobs, actions, timers, and a pending scene change. A long stall counts as a short one.
     void step(double seconds);
     void draw();
-    // While suspended, time stands still and no touch begins.
-    void suspend(bool suspended) { suspended_ = suspended; }
+    // While suspended, time stands still, no touch begins and nothing is heard.
+    void suspend(bool suspended) {
+        suspended_ = suspended;
+        audio.hold(suspended);
+    }
 
     // Scene changes happen at the end of the step; until then the scene that asked takes no input and
     // stands still. A replacement also releases the scenes that lay covered, as nothing could return to them.

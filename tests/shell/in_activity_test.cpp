@@ -1,3 +1,4 @@
+#include "backends/sdl_speaker.h"
 #include "shell/shell_test.h"
 
 namespace salon {
@@ -72,6 +73,43 @@ TEST_F(InActivity, TheExitPopupPausesItAndNoResumesIt) {
     player.wait(0.7);
     player.press("NA_Level.png", 0.4);
     EXPECT_EQ(player.screen(), "Exit_PopUp_Ad_View");
+}
+
+// A phone on its home screen plays nothing of the salon. Back, it plays on what the game had not paused.
+TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSpeaker speaker;
+    ShellPlayer player({.speaker = &speaker});
+    player.start(1);
+    const Names both{ShellPlayer::MUSIC, "CR_Shower.mp3"};
+    audio().loop(both[1]);
+    player.clear_events();
+    const auto heard = [&] {
+        Names playing;
+        for (const std::string& file : both)
+            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+                if (Mix_GetChunk(channel) == speaker.clip(assets().path_of(file)) && Mix_Playing(channel) &&
+                    !Mix_Paused(channel))
+                    playing.push_back(file);
+        return playing;
+    };
+    const auto away_and_back = [&] {
+        player.background();
+        player.wait(1);
+        EXPECT_EQ(heard(), Names{});
+        EXPECT_EQ(player.loops(), Names{});
+        player.foreground();
+    };
+    away_and_back();
+    EXPECT_EQ(heard(), both);
+    EXPECT_EQ(player.loops(), both);
+
+    player.press("NA_Level.png", 0.4);
+    away_and_back();
+    EXPECT_EQ(heard(), Names{}) << "the exit popup has paused it all";
+    player.tap({514, 316});
+    EXPECT_EQ(heard(), both);
+    EXPECT_EQ(player.sounds(), (Names{"tapbutton.mp3", "Button_Click.ogg"})) << "nothing started again";
 }
 
 TEST_F(InActivity, YesLeavesItForASilentLevelList) {

@@ -89,6 +89,7 @@ bool Player::shot(const std::string& path) {
 
 Recorder::Names Player::loops() const {
     Names playing;
+    if (audio().held()) return playing;
     for (const Audio::Loop& loop : audio().loops())
         if (!loop.paused) playing.push_back(loop.file);
     return playing;

@@ -53,7 +53,7 @@ public:
     S* scene() const {
         return dynamic_cast<S*>(director().scene());
     }
-    // The files that are looping and not paused.
+    // The files that are looping and not paused, none while the game is in the background.
     Names loops() const;
     // Every sprite, button, label and bar of the running scene in drawing order, hidden ones too.
     std::vector<const Sprite*> sprites() const;
