@@ -43,6 +43,35 @@ TEST_F(InActivity, TheBarSharesItsTapsAndTakesOneASecondButForNewGame) {
     EXPECT_EQ(player.screen(), "PlayArea_NewScreen");
 }
 
+// Else the second button's screen would open by itself once the first one's had closed.
+TEST_F(InActivity, OneTapOnTheBarOpensOneThingWhetherWithOneFingerOrTwo) {
+    constexpr Vec2 LEVEL{70, 965}, NEW_GAME{180, 965}, NEXT{400, 965}, CLOSE{710, 790}, NO{514, 316};
+    struct Taps {
+        Vec2 first, second;
+        int second_finger;
+        const char* opened;
+        Vec2 close;
+    };
+    const Taps TWO_TAPS[] = {{NEW_GAME, LEVEL, 0, "PlayArea_NewScreen", CLOSE},
+                             {NEW_GAME, LEVEL, 1, "PlayArea_NewScreen", CLOSE},
+                             {NEW_GAME, NEXT, 0, "PlayArea_NewScreen", CLOSE},
+                             {LEVEL, NEW_GAME, 1, "Exit_PopUp_Ad_View", NO}};
+    activity->bar->Enter_Next_Btn();
+    for (const auto& [first, second, second_finger, opened, close] : TWO_TAPS) {
+        player.down(first);
+        if (second_finger == 0) player.up(first);
+        player.wait(0.2);
+        player.tap(second, second_finger);
+        player.wait(0.3);
+        EXPECT_EQ(player.screen(), opened);
+        EXPECT_EQ(player.sounds(), Names{"tapbutton.mp3"});
+        player.tap(close);
+        player.wait(1.5);
+        EXPECT_EQ(player.scene<BareActivity>(), activity) << opened;
+        player.clear_events();
+    }
+}
+
 TEST_F(InActivity, NextWrapsRoundAndStopsEveryLoopButTheMusic) {
     audio().loop("CR_Shower.mp3");
     activity->bar->Enter_Next_Btn();

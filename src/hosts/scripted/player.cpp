@@ -72,9 +72,9 @@ void Player::reward(Reward news) {
     frame();
 }
 
-void Player::tap(Vec2 at) {
-    down(at);
-    up(at);
+void Player::tap(Vec2 at, int finger) {
+    down(at, finger);
+    up(at, finger);
 }
 
 void Player::background() { application->enter_background(); }

@@ -42,7 +42,7 @@ public:
     void reward(Reward news);
 
     // Down, then up.
-    void tap(Vec2 at);
+    void tap(Vec2 at, int finger = 0);
     void background();
     void foreground();
     // Saves the running scene as a PNG the size of the frame, and answers whether it could.
