@@ -41,15 +41,11 @@ protected:
         player_.emplace();
         finger_.emplace(*player_);
         player_->open(GetParam().level);
-        // Dragging, for a third of a second, what the finger has come down on.
-        std::optional<Vec2> came_down;
         int frames_dragged = 0;
         EXPECT_TRUE(finger_->play_until([&] {
-            if (!finger_->at()) came_down.reset();
-            else if (!came_down) came_down = finger_->at();
-            const bool dragging = came_down && *came_down != *finger_->at() &&
-                                  director().scene()->name() == GetParam().scene && spa().Touch_Lock == 1;
-            frames_dragged = dragging ? frames_dragged + 1 : 0;
+            const bool held =
+                finger_->dragging() && director().scene()->name() == GetParam().scene && spa().Touch_Lock == 1;
+            frames_dragged = held ? frames_dragged + 1 : 0;
             return frames_dragged >= 20;
         }));
         Player& player = *player_;

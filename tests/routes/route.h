@@ -40,8 +40,8 @@ class Finger {
 public:
     explicit Finger(Player& player) : player_(player) {}
 
-    // Where it is, if it is down.
-    const std::optional<Vec2>& at() const { return down_at_; }
+    // Down, and moved since it came down.
+    bool dragging() const { return down_at_ && *down_at_ != came_down_at_; }
     void step();
     void make(const Gesture& gesture);
     void lift();
@@ -56,6 +56,7 @@ public:
 private:
     Player& player_;
     std::optional<Vec2> down_at_;
+    Vec2 came_down_at_{};
     const Scene* down_on_ = nullptr;
     float swing_ = 1;
     int steps_ = 0;
