@@ -66,7 +66,8 @@ protected:
             return look(player, true);
         }
         player.wait(1);
-        for (const Vec2 by : {Vec2{}, Vec2{30, 0}, Vec2{60, 0}}) player.touch(by == Vec2{} ? Phase::Began : Phase::Moved, ELSEWHERE + by, 1);
+        for (const Vec2 by : {Vec2{}, Vec2{30, 0}, Vec2{60, 0}})
+            player.touch(by == Vec2{} ? Phase::Began : Phase::Moved, ELSEWHERE + by, 1);
         return look(player, false);
     }
 

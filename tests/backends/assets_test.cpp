@@ -87,7 +87,8 @@ TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
 
 int channels_heard() {
     int heard = 0;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) heard += Mix_Playing(channel) && !Mix_Paused(channel);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        heard += Mix_Playing(channel) && !Mix_Paused(channel);
     return heard;
 }
 

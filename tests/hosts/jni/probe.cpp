@@ -23,7 +23,8 @@ extern "C" {
 // What the speaker plays and hasn't paused.
 JNIEXPORT jint JNICALL Java_TestHost_soundsHeard(JNIEnv*, jclass) {
     int heard = 0;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) heard += Mix_Playing(channel) && !Mix_Paused(channel);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        heard += Mix_Playing(channel) && !Mix_Paused(channel);
     return heard;
 }
 
