@@ -45,7 +45,8 @@ struct ToolRow {
     Vec2 place;
     Stage stage;
     bool shows_progress;
-    std::optional<Hint> hint{};
+    std::optional<Hint> hint{};   // when it comes
+    std::optional<Hint> again{};  // when it has been let go too soon
 };
 
 constexpr auto TOWEL_THUMB = "towel_thumb_drusk.png", TOWEL = "towel_use_drusk.png",
@@ -55,27 +56,27 @@ constexpr auto BIG_BURST = "ToolEndParticle_4.plist";
 
 // clang-format off
 constexpr Numbered<ToolRow, 20> TOOLS{{{
-    // thumb                              in hand                         place       stage               progress  hint
-    {TOWEL_THUMB,                         TOWEL,                          {516,  88}, Stage::DipTowel,        false, Hint::TowelToBowl},
-    {"sponge_drusk.png",                  "sponge_bubble_drusk.png",      {518,  90}, Stage::Lather,          true},
-    {"shower_thumb_drusk.png",            "shower_use_drusk.png",         {634,  77}, Stage::Rinse,           true,  Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {637, 108}, Stage::Dry,             true,  Hint::TrayToFace},
-    {"plucker_thumb_drusk.png",           "plucker_use_back_drusk.png",   {649, 101}, Stage::Pluck,           false, Hint::TrayToBrow},
-    {"pimpel_remover_thumb_drusk.png",    "pimpel_remover_use_drusk.png", {590,  98}, Stage::Pimples,         false, Hint::TrayToBrow},
-    {"blackheands_strip_thumb_drusk.png", "blackheands_strip_drusk.png",  {627, 105}, Stage::LayStrip,        false, Hint::TrayToFace},
-    {"cleanser_sponge_drusk.png",         "cleanser_sponge_drusk.png",    {525, 117}, Stage::Cleanser,        true,  Hint::TrayToFace},
+    // thumb                              in hand                         place       stage               progress  hint              again
+    {TOWEL_THUMB,                         TOWEL,                          {516,  88}, Stage::DipTowel,        false, Hint::TowelToBowl,  Hint::TowelToBowl},
+    {"sponge_drusk.png",                  "sponge_bubble_drusk.png",      {518,  90}, Stage::Lather,          true,  {},                 Hint::TrayToFace},
+    {"shower_thumb_drusk.png",            "shower_use_drusk.png",         {634,  77}, Stage::Rinse,           true,  Hint::TrayToFace,   Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {637, 108}, Stage::Dry,             true,  Hint::TrayToFace,   Hint::TrayToFace},
+    {"plucker_thumb_drusk.png",           "plucker_use_back_drusk.png",   {649, 101}, Stage::Pluck,           false, Hint::TrayToBrow,   Hint::TrayToBrow},
+    {"pimpel_remover_thumb_drusk.png",    "pimpel_remover_use_drusk.png", {590,  98}, Stage::Pimples,         false, Hint::TrayToPimple, Hint::TrayToPimple},
+    {"blackheands_strip_thumb_drusk.png", "blackheands_strip_drusk.png",  {627, 105}, Stage::LayStrip,        false, Hint::TrayToFace,   Hint::TrayToFace},
+    {"cleanser_sponge_drusk.png",         "cleanser_sponge_drusk.png",    {525, 117}, Stage::Cleanser,        true,  Hint::TrayToFace,   Hint::TrayToFace},
     {HAND,                                HAND,                           {404, 503}, Stage::MassageCleanser, true},
-    {TOWEL_THUMB,                         TOWEL,                          {604, 106}, Stage::WipeCleanser,    true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {604, 106}, Stage::WipeCleanser,    true,  Hint::TrayToFace,   Hint::TrayToFace},
     {"scrub_thumb_drusk.png",             HAND,                           {639, 104}, Stage::PickScrubHand,   false},
-    {"streamer_thumb_drusk.png",          "streamer_use_drusk.png",       {639, 119}, Stage::Steam,           false, Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {639, 104}, Stage::WipeScrub,       false, Hint::TrayToFace},
-    {"use_brush_drusk.png",               "use_brush_drusk.png",          {486, 100}, Stage::Mask,            false},
+    {"streamer_thumb_drusk.png",          "streamer_use_drusk.png",       {639, 119}, Stage::Steam,           false, Hint::TrayToFace,   Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {639, 104}, Stage::WipeScrub,       false, Hint::TrayToFace,   Hint::TrayToFace},
+    {"use_brush_drusk.png",               "use_brush_drusk.png",          {486, 100}, Stage::Mask,            false, {},                 Hint::TrayToFace},
     {SLICE,                               SLICE,                          {600, 105}, Stage::LayCucumber,     false},
     {SLICE,                               SLICE,                          {678, 105}, Stage::LayCucumber,     false, Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {618, 105}, Stage::WipeMask,        true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {618, 105}, Stage::WipeMask,        true,  Hint::TrayToFace,   Hint::TrayToFace},
     {"brush_thumb_drusk.png",             "brush_use_drusk.png",          {565,  85}, Stage::Cream,           true},
     {HAND,                                HAND,                           {408, 500}, Stage::MassageCream,    true},
-    {TOWEL_THUMB,                         TOWEL,                          {648, 105}, Stage::WipeCream,       true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {648, 105}, Stage::WipeCream,       true,  Hint::TrayToFace,   Hint::TrayToFace},
 }}};
 
 constexpr Rubbing ON{+1, 245}, OFF{-1, 10}, RINSE_OFF{-2, 10};
@@ -96,18 +97,24 @@ constexpr Face::Rub RUBS[] = {
     {Stage::WipeCream,       &Face::Cream_Effect,    &Face::Cream_Effect,    OFF, TOWEL_CLIP, {&Face::Cream_Face}},
 };
 
-// By `Hint`. One with nowhere to go is a tap.
+// By `Hint`, where the fingertip goes. One with nowhere to go is a tap. The plucker and the pimple tool are
+// shown on to what is left (`hint_end`).
 struct HintRow {
     Vec2 from;
     std::optional<Vec2> to{};
     float wait = 0;
 };
-constexpr Numbered<HintRow, 13> HINTS{{{
-    {{597, 111}, {{353, 827}}}, {{476, 109}, {{575, 205}}}, {{627, 211}, {{355, 570}}}, {{507, 109}, {{370, 493}}},
+constexpr Numbered<HintRow, 14> HINTS{{{
+    {{597, 111}, {{353, 827}}}, {{476,  95}, {{640, 137}}}, {{627, 211}, {{355, 570}}}, {{525, 109}, {{370, 493}}},
     {{599, 224}, {}, 1},        {{471, 101}, {{369, 532}}}, {{355, 485}, {}, 1},        {{414, 712}},
     {{584, 315}, {{366, 438}}}, {{624, 108}, {{642, 136}}}, {{651, 115}, {}, 1},        {{604, 308}, {{358, 434}}},
-    {{596, 115}, {{301, 653}}},
+    {{596, 115}, {{301, 653}}}, {{596, 115}, {{301, 653}}},
 }}};
+
+// Where the probe is from the finger that holds the plucker, and the pimple tool.
+constexpr Vec2 PLUCKER_REACH{-118, 0}, REMOVER_REACH{74, 88};
+// In this order, the way from the tray to each pimple passes none of those after it.
+constexpr int PIMPLES_IN_REACH[] = {8, 7, 5, 3, 9, 6, 1, 4, 2};
 
 constexpr Numbered<Vec2, 9> PIMPLES{{{
     {409, 612}, {304, 705}, {500, 710}, {262, 521}, {332, 490}, {308, 430}, {404, 348}, {514, 439}, {512, 520},
@@ -239,7 +246,7 @@ void FaceSpa_View::build_tools() {
 
     add_progress("Drusk_progressback.png", {49, 569}, {.z = 3, .visible = false}, "progressfront.png",
                  Vec2{41.201042f, 220.683105f});
-    add_hand("Leg_hand_pointer.png");
+    add_hand("Leg_hand_pointer.png", {0.5f, 0.9f});
     Tool_Tip = add_sprite("BA_CloseNormal.png", {381, 843}, {.z = 100, .scale = 7, .visible = false});
     Bubble_Particle = add_spray(Tool_Use[SPONGE], "bubble.plist", {}, 10);
     Shower_Particle = add_spray(Tool_Use[SHOWER], "spa_shower.plist", {48, 127}, 10);
@@ -323,12 +330,25 @@ void FaceSpa_View::bring_bottle(Sprite* bottle, int sponge) {
 void FaceSpa_View::OneWayHand(Hint kind) {
     constexpr float POINTING_UP_RIGHT = -135;
     const auto& [from, to, wait] = HINTS[static_cast<int>(kind)];
-    if (to) glide_hint(Hand_Pointer, from, *to, POINTING_UP_RIGHT);
+    if (to) glide_hint(Hand_Pointer, from, hint_end(kind, *to), POINTING_UP_RIGHT);
     else tap_hint(Hand_Pointer, from, POINTING_UP_RIGHT, wait);
 }
 
 Action FaceSpa_View::hint(Hint kind) {
     return [this, kind] { OneWayHand(kind); };
+}
+
+// Where the finger must go for the plucker or the pimple tool to reach the next hair or pimple.
+Vec2 FaceSpa_View::hint_end(Hint kind, Vec2 to) const {
+    if (kind == Hint::TrayToBrow) {
+        const auto hair = std::ranges::find(Brow_Hair, FREE, &Sprite::opacity);
+        return hair == Brow_Hair.end() ? to : (*hair)->position - PLUCKER_REACH;
+    }
+    if (kind == Hint::TrayToPimple) {
+        const auto pimple = std::ranges::find_if(PIMPLES_IN_REACH, [this](int n) { return Pimple[n]->visible; });
+        return pimple == std::end(PIMPLES_IN_REACH) ? to : Pimple[*pimple]->position - REMOVER_REACH;
+    }
+    return to;
 }
 
 // First for the nose strip, then for the cucumbers.
@@ -680,7 +700,7 @@ void FaceSpa_View::clear_away(Stage finished) {
 }
 
 void FaceSpa_View::pluck() {
-    Sprite* plucker = carry(Vec2{-118, 0});
+    Sprite* plucker = carry(PLUCKER_REACH);
     for (Sprite* hair : Brow_Hair) {
         if (hair->opacity != FREE || !Tool_Tip->overlaps(hair)) continue;
         hair->opacity = 0;
@@ -692,12 +712,11 @@ void FaceSpa_View::pluck() {
 }
 
 void FaceSpa_View::squeeze_pimple() {
-    constexpr Vec2 LOOP{74, 88};
-    Sprite* remover = carry(LOOP);
+    Sprite* remover = carry(REMOVER_REACH);
     for (Sprite* pimple : Pimple) {
         if (!pimple->visible || !Tool_Tip->overlaps(pimple)) continue;
         pimple->after(0.5f, hide());
-        remover->position = pimple->position - LOOP;
+        remover->position = pimple->position - REMOVER_REACH;
         Tool_Thumb[Selected_Tool]->after(1.2f, show());
         return count_pick(pimple, Pimple.COUNT);
     }
@@ -854,19 +873,13 @@ void FaceSpa_View::touch_ended(const Touch& touch) {
             Rose_Thumb[POWDER]->after(0.5f, show());
             return send_back(Rose_Use[POWDER], Stage::PickRoseItem, sequence(hide(), hint(Hint::IntoBowl)));
         case Stage::Stir: Tool_Tip->opacity = FREE; return send_back(Rose_Use[STICK], Stage::PickRoseItem);
-        case Stage::Dry:
-        case Stage::Pluck: return return_tool(hint(Hint::TrayToBrow));
-        case Stage::MassageCleanser:
-        case Stage::Cream:
-        case Stage::MassageCream: return return_tool();
         default: break;
     }
     // Any other tray tool. The rose and the rose water stay where they are dropped.
     if (Selected_Tool == 0 || Step_No != TOOLS[Selected_Tool].stage || Selected_Tool == SCRUB) return;
-    return_tool();
     Bubble_Particle->visible = Shower_Particle->visible = false;
-    if (Tool_No == DUST_TOWEL && Tool_Thumb[DUST_TOWEL]->opacity == FREE) after(0.5f, hint(Hint::TowelToBowl));
-    after(0.5f, hint(Hint::TrayToFace));
+    const auto again = TOOLS[Selected_Tool].again;
+    return_tool(again ? hint(*again) : delay(0));
 }
 
 void FaceSpa_View::send_back(Sprite* item, Stage waiting, Action on_arrival) {

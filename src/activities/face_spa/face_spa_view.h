@@ -66,6 +66,7 @@ public:
         TapScrub,
         IntoBowlFromAfar,
         TrayToBrow,
+        TrayToPimple,
     };
     struct Rub;
 
@@ -121,6 +122,7 @@ private:
     void bring_bottle(Sprite* bottle, int sponge);
     void OneWayHand(Hint kind);
     Action hint(Hint kind);
+    Vec2 hint_end(Hint kind, Vec2 to) const;
     void Clock();
     void ToolCompleteParticle(Vec2 at, float wait, const char* plist = "ToolEndParticle_1.plist");
     void Progress_Go();
