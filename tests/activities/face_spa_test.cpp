@@ -23,11 +23,11 @@ TEST_F(FaceSpa, TapsLandOnWhatIsDrawnUnderABanner) {
 TEST_F(FaceSpa, TheHintAfterLettingGoLeadsOn) {
     const std::pair<Stage, int> let_go[] = {
         // stage, hairs or pimples done
-        {Stage::Hairband, 0}, {Stage::DipTowel, 0}, {Stage::WipeDust, 0},     {Stage::Lather, 0},
-        {Stage::Rinse, 0},    {Stage::Dry, 0},      {Stage::Pluck, 0},        {Stage::Pluck, 4},
-        {Stage::Pimples, 0},  {Stage::Pimples, 4},  {Stage::LayStrip, 0},     {Stage::Cleanser, 0},
-        {Stage::WipeCleanser, 0}, {Stage::Steam, 0}, {Stage::WipeScrub, 0},   {Stage::RosePowder, 0},
-        {Stage::Mask, 0},     {Stage::WipeMask, 0}, {Stage::WipeCream, 0},
+        {Stage::Hairband, 0},     {Stage::DipTowel, 0}, {Stage::WipeDust, 0},  {Stage::Lather, 0},
+        {Stage::Rinse, 0},        {Stage::Dry, 0},      {Stage::Pluck, 0},     {Stage::Pluck, 4},
+        {Stage::Pimples, 0},      {Stage::Pimples, 4},  {Stage::LayStrip, 0},  {Stage::Cleanser, 0},
+        {Stage::WipeCleanser, 0}, {Stage::Steam, 0},    {Stage::WipeScrub, 0}, {Stage::RosePowder, 0},
+        {Stage::Mask, 0},         {Stage::WipeMask, 0}, {Stage::WipeCream, 0},
     };
     // A reward also counts as going on, so that a step that ends where it began is seen to end.
     const auto stage = [this] {
