@@ -40,7 +40,7 @@ std::string stage_of(const Scene* scene) {
     if (const auto* hair = dynamic_cast<const Hair_Spa*>(scene)) return mix({static_cast<int>(hair->Step_No)});
     if (const auto* match = dynamic_cast<const NailMatchStyleView*>(scene)) {
         const auto spent = std::ranges::count(match->Tray_Btn, SPENT, &Sprite::tag);
-        return mix({static_cast<int>(spent), match->Tool_No, match->Tool_Held});
+        return mix({static_cast<int>(spent), match->Tool_No, match->Tool_Held, match->Checkpoint_Count});
     }
     return {};
 }
@@ -73,7 +73,7 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
 }
 
 // Levels whose hints don't lead on yet. Take a level out once its walk passes.
-const std::set<int> UNFINISHED{1, 2, 3, 4, 5, 7, 9};
+const std::set<int> UNFINISHED{1, 2, 3, 4, 5};
 
 TEST_P(EveryHint, LeadsOn) {
     const Walk& walk = GetParam();

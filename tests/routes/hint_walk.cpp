@@ -12,7 +12,7 @@ constexpr float JUMP = 45;         // farther in one frame is a hint that starts
 constexpr int WATCH_FRAMES = 180;  // longer than one round of any hint, and its wait
 constexpr int TAP_FRAMES = 90;     // for a tap to take effect
 constexpr int RUB_FRAMES = 25 * 60;
-constexpr int QUIET_FRAMES = 6 * 60;  // without a hint, after which the route plays on
+constexpr int QUIET_FRAMES = 8 * 60;  // without a hint, after which the route plays on
 
 float extent(const std::vector<Vec2>& path) {
     float far = 0;
