@@ -15,7 +15,7 @@ struct Half : LevelTest<View, 3> {
     // Moves to that point until the step has ended.
     int moves_to_finish(Vec2 at) {
         int moves = 0;
-        for (const LegStage step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
+        for (const int step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
         return moves;
     }
 
@@ -44,7 +44,7 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
 
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
-    std::set<std::pair<std::string, LegStage>> dropped;
+    std::set<std::pair<std::string, int>> dropped;
     EXPECT_TRUE(finger.play_until([&] {
         const auto* spa = player.scene<LegSpa>();
         if (spa->in_hand() && dropped.emplace(spa->name(), spa->Step_No).second) finger.lift();
@@ -55,7 +55,7 @@ TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
 }
 
 TEST_F(LegHalf, RubsEndOnTheirExactMove) {
-    const std::tuple<LegStage, Vec2, int> rubs[] = {
+    const std::tuple<Leg::Stage, Vec2, int> rubs[] = {
         {Leg::WipeDirt, {370, 450}, 245}, {Leg::Foam, {370, 450}, 250}, {Leg::Stir, {0, 0}, 92}};
     for (const auto& [step, at, expected] : rubs) {
         ASSERT_TRUE(play_to(step));
