@@ -8,7 +8,7 @@ namespace {
 constexpr auto PROBE = "CloseNormal.png", FULL_BOWL = "BA_warm_bowl_Thumb.png";
 constexpr Vec2 TRAY_IN{720, 67}, TRAY_OUT{1720, 67}, PANEL_IN{39, 484}, PANEL_OUT{-461, 484};
 constexpr std::uint8_t POURING = 2;  // a drop that is no longer free, but not yet seen
-constexpr Rubbing MASSAGE{-1, 50};
+constexpr Rubbing MASSAGE{-1, 50};   // and then MASSAGED
 
 Action exit_by(const Node* node, Vec2 way) { return move_to(0.5f, node->position + way, Ease::BackIn); }
 
@@ -52,6 +52,7 @@ void LegSpa::add_slider(Vec2 track, Vec2 knob, Vec2 hit, const Numbered<Vec2, 5>
     Slider.Slider_Layer = add_layer(RIGHT);
     Slider.Slider_Track = Slider.Slider_Layer->add_sprite("BA_MovementPanel.png", track);
     Slider.Slider_Knob = Slider.Slider_Layer->add_sprite("BA_button_use.png", knob);
+    Knob_Home = knob;
     Slider.Slider_Hit = add_sprite(PROBE, hit, {.z = 5, .scale = 1.5f, .visible = false});
     for (int n = 1; n <= markers.COUNT; ++n)
         Slider_Marker[n] = add_sprite(PROBE, markers[n], {.z = 5, .visible = false});
@@ -139,12 +140,30 @@ void LegSpa::let_go(const Tool& tool) {
     else offer_again(tool);
 }
 
-// `Part_Index` may be left over from a tool that had more than two parts to work on.
+// `Part_Index` may be left over from a tool that had more parts to work on.
 void LegSpa::remind(const Tool& tool) const {
     if (tool.remind == Remind::Never || (tool.remind == Remind::IfNoneDone && Parts_Done != 0)) return;
-    Hint hint = tool.hint;
-    if (tool.aim && (Part_Index == 1 || Part_Index == 2)) hint.to = (*tool.aim)[Part_Index]->position;
+    Hint hint = tool.grip == Grip::Knob ? knob_reminder(tool) : tool.hint;
+    const auto aim = tool.aim;
+    if (tool.remind == Remind::Left) {
+        const auto left = std::ranges::find_if(aim, [](const Sprite* part) { return part->opacity > 0; });
+        if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
+    } else if (Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
+        hint.to = aim[Part_Index - 1]->position;
+    }
     OneWayHandMove(hint, tool.remind_after);
+}
+
+LegSpa::Hint LegSpa::knob_reminder(const Tool& knob) const {
+    constexpr float SHORTEST = 30;  // so that it is seen to glide
+    const Vec2 from = Slider.Slider_Knob->position + (knob.hint.from - Knob_Home);
+    std::optional<float> nearest;
+    for (const Sprite* zone : Slider_Marker) {
+        const float way = zone->position.y - Course.hit.lead - from.y;
+        if (zone->opacity != MASSAGED && (!nearest || std::abs(way) < std::abs(*nearest))) nearest = way;
+    }
+    const float way = nearest.value_or(SHORTEST);
+    return {from, from + Vec2{0, std::abs(way) < SHORTEST ? std::copysign(SHORTEST, way) : way}, knob.hint.rotation};
 }
 
 // Coming and going
@@ -279,6 +298,12 @@ int LegSpa::touched(const Tool& tool, const Pair& parts, int opacity) {
     return 0;
 }
 
+int LegSpa::under_finger(const Pair& parts, int opacity) const {
+    for (const int number : {1, 2})
+        if (parts[number]->opacity == opacity && parts[number]->contains(Touch_Point)) return number;
+    return 0;
+}
+
 Action LegSpa::land(Vec2 at, float height) {
     schedule_once(&LegSpa::PopupSound, 0.3f);
     return jump_to(0.5f, at, height);
@@ -288,8 +313,10 @@ Action LegSpa::drip(float wait, float seconds) {
     return sequence(delay(wait), show(), start_loop("LF_Drop.mp3"), delay(seconds), hide(), stop_loop());
 }
 
+// A bottle is big, and passes over one leg on its way to the other: it pours only on the drop that the finger
+// brings it to.
 void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how) {
-    const int number = touched(tool, drops, 0);
+    const int number = under_finger(drops, 0);
     if (number == 0 || drops[number]->tag != -1) return;
     Sprite* drop = drops[number];
     Part_Index = number;

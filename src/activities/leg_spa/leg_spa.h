@@ -20,7 +20,12 @@ public:
         float rotation = 0;
     };
     // Whether the hint comes back when the tool is let go.
-    enum class Remind : std::uint8_t { Always, IfNoneDone, Never };
+    enum class Remind : std::uint8_t {
+        Always,
+        IfNoneDone,
+        Never,
+        Left,  // as it came while nothing is done, and then at the first part still to do
+    };
     enum Trait : std::uint8_t {
         TRAY = 1,   // comes and goes on the tray
         BAR = 2,    // its work shows on the progress bar
@@ -43,8 +48,8 @@ public:
         int traits;
         Hint hint;
         Remind remind = Remind::Always;
-        const Pair* aim = nullptr;  // a reminder points at whichever of these was worked on last
-        Sprite* jar = nullptr;      // comes and goes with the thumb
+        std::span<Sprite* const> aim{};  // a reminder points at whichever of these was worked on last
+        Sprite* jar = nullptr;           // comes and goes with the thumb
         float remind_after = 0.7f;
 
         bool has(Trait trait) const { return (traits & trait) != 0; }
@@ -59,7 +64,9 @@ public:
     Sprite *Warm_Bowl{}, *Warm_Towel{}, *Shower_Thumb{}, *Shower_Use{}, *Towel_Thumb{}, *Towel_Use{};
     Particles* Shower_Particle{};
     Pair Dirt{};
+    Vec2 Knob_Home{};
     MassageSlider Slider;
+    MassageSlider::Course Course{};
     Numbered<Sprite*, 5> Slider_Marker{};
 
     // Each is null if there is none.
@@ -91,7 +98,8 @@ protected:
 
     static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
     static constexpr Vec2 RIGHT{OFFSTAGE, 0}, LEFT{-OFFSTAGE, 0};
-    static constexpr Vec2 SPARE{686, 191};  // where most hidden tools lie until they are picked
+    static constexpr Vec2 SPARE{686, 191};       // where most hidden tools lie until they are picked
+    static constexpr std::uint8_t MASSAGED = 0;  // a zone of the slider that is done
     static constexpr Rubbing ON{+1, 250}, OFF{-1, 10};
     static constexpr RubClip CLOTH_CLIP{"towel_face_clean.mp3", 0.71f}, TOWEL_CLIP{"HS_towel_rub.mp3", 0.79f},
         SPONGE_CLIP{"sponge_work.mp3", 1.8f}, SHOWER_CLIP{"CR_Shower.mp3", 2.64f};
@@ -147,6 +155,8 @@ protected:
     void place_probe(Vec2 at, float scale) const;
     // The number of the first part that the tool touches and that has that opacity, or 0.
     static int touched(const Tool& tool, const Pair& parts, int opacity);
+    // The same of the parts under the finger.
+    int under_finger(const Pair& parts, int opacity) const;
     // A tool's jump to where it does its work, with the pop that goes with it.
     Action land(Vec2 at, float height = 110);
     Action drip(float wait, float seconds);
@@ -174,6 +184,8 @@ private:
     void Hand_Stop() const;
     void show_in_hand(const Tool& tool);
     void remind(const Tool& tool) const;
+    // From where the knob was let go to the nearest zone that is still to be massaged.
+    Hint knob_reminder(const Tool& knob) const;
     bool work(const Node* probe, std::span<Sprite* const> parts, Rubbing way, RubClip clip, double bar_step,
               const OnStroke& on_stroke);
 };

@@ -32,6 +32,7 @@ LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
     build_washing();
     build_treatments();
     Oil_Target = add_controls();
+    Course = course_at(0);
     list_tools();
     White_Screen->after(0.2f, fade_to(0.5f, 0));
     Feet_ToolCome(Tools.front());
@@ -94,21 +95,21 @@ void LegSpa_Feet::list_tools() {
     // clang-format off
     Tools = {
         // step          thumb             grip  held               traits              hint                           remind      aim
-        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}}},
-        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {186, 564}},      IfNoneDone},
-        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, &Shampoo_Spot},
-        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, &Bubbles},
-        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}}},
-        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, &Crack},
+        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Left,       Dirt},
+        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      IfNoneDone},
+        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, Shampoo_Spot},
+        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, Bubbles},
+        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,       Water_Drop},
+        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, Crack},
         {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
-        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, &Antiseptic_Spot, {}, 1.4f},
+        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, Antiseptic_Spot,  {}, 1.4f},
         {FillBowl,       Water_Tub,        Self, Water_Tub,         0,                  {{633,  76}, {367, 577}}},
         {PourCoconutOil, Coconut_Thumb,    Swap, Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
         {PourRoseWater,  Rose_Water_Thumb, Swap, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
         {PourPetals,     Rose_Petals,      Self, Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
-        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, &Antiseptic_Spot},
+        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, Antiseptic_Spot},
         {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
-        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{666, 421}, {666, 611}, -90}, Always,     {},               {}, 0.2f},
+        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always,     {},               {}, 0.2f},
     };
     // clang-format on
 }
@@ -168,6 +169,7 @@ void LegSpa_Feet::change_feet() {
     Step_No = ChangingFeet;
     Almond_Oil[1]->opacity = 0;
     Foot_Offset = TO_SECOND_FOOT.x;
+    Course = course_at(Foot_Offset);
     Part_Index = 2;
     for (Sprite* marker : Slider_Marker) {
         marker->opacity = 255;
@@ -227,9 +229,10 @@ void LegSpa_Feet::use(const Tool& tool) {
     }
 }
 
-// These tools only have to be brought to the probe, which waits where the bowl is.
+// These tools only have to be brought to the probe, which waits where the bowl is. The tub goes in as soon as
+// it touches the bowl; a bottle, drawn big enough to reach the bowl from the tray, pours where the finger takes it.
 void LegSpa_Feet::arrive(const Tool& tool) {
-    if (!tool.held->overlaps(Tool_Tip)) return;
+    if (tool.step == FillBowl ? !tool.held->overlaps(Tool_Tip) : !Tool_Tip->contains(Touch_Point)) return;
     switch (tool.step) {
         case FillBowl:
             Step_No = past(tool);
@@ -315,7 +318,7 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
 
 // `Parts_Done` counts the markers of both feet, and `Part_Index` is the foot.
 bool LegSpa_Feet::sliderMethode() {
-    Slider.follow(Touch_Point, course_at(Foot_Offset));
+    Slider.follow(Touch_Point, Course);
     for (Sprite* marker : Slider_Marker) {
         if (!massage(marker, 0.047)) continue;
         Rubbing{-1, 4}.rub(Almond_Oil[Part_Index]);

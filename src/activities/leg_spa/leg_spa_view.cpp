@@ -55,6 +55,7 @@ LegSpa_View::LegSpa_View() : LegSpa("LegSpa_View", LegSpa_ViewCoin) {
     White_Screen->opacity = 0;
     White_Screen->global_z = 3;
     Hand_Pointer->global_z = 2;
+    Course = COURSE;
     list_tools();
     ToolCome(Tools.front());
 }
@@ -146,26 +147,26 @@ void LegSpa_View::list_tools() {
     // clang-format off
     Tools = {
         // step          thumb              grip   held                  traits              hint                           remind      aim             jar
-        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, &Dirt,          {}, 0.5f},
-        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {302, 621}},      IfNoneDone},
-        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, &Cleanser_Drop, {}, 0.5f},
-        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, &Cleanser_Foam},
-        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  32}, {698, 273}},      Always,     {},             Cream_Jar},
-        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, &Cream_Layer,   Cream_Jar},
-        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, &Cream_Layer},
+        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, Dirt,           {}, 0.5f},
+        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      IfNoneDone},
+        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, Cleanser_Drop,  {}, 0.5f},
+        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cleanser_Foam},
+        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always,     {},             Cream_Jar},
+        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, Cream_Layer,    Cream_Jar},
+        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cream_Layer},
         {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
         {AddPowder,      thumb[POWDER],     Swap,  use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
         {AddAloe,        thumb[ALOE_SPOON], Self,  thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
         {AddRoseWater,   thumb[ROSE_WATER], Swap,  use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
         {Stir,           Mix_Spoon,         Self,  Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
-        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, &Mask_Layer,    Mask_Bowl},
-        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, &Mask_Layer},
+        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, Mask_Layer,     Mask_Bowl},
+        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, Mask_Layer},
         {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
-        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  18}, {694, 266}},      Always,     {},             Hair_Cream_Jar},
-        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, &Hair_Cream,    Hair_Cream_Jar},
+        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always,     {},             Hair_Cream_Jar},
+        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, Hair_Cream,     Hair_Cream_Jar},
         {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
-        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {301, 567}},      Never},
-        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{666, 381}, {666, 531}, -90}, Always,     {},             {}, 0.2f},
+        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Never},
+        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always,     {},             {}, 0.2f},
     };
     // clang-format on
 }
@@ -206,7 +207,7 @@ void LegSpa_View::ToolOut(const Tool& tool) {
 }
 
 void LegSpa_View::open_bowl_popup() {
-    place_probe({384, 481}, 1);
+    place_probe(IN_THE_BOWL, 3);
     Ingredient_Thumb[POWDER]->opacity = FREE;
     for (Sprite* half : {Tray_Bowl_Front, Tray_Bowl_Back}) slide_to(half, half->position + RIGHT, 0);
     Bowl_Popup->after(0.2f, pop_to(1));
@@ -280,9 +281,12 @@ void LegSpa_View::use(const Tool& tool) {
     }
 }
 
-// These tools only have to be brought to the probe, which waits on the jar or the bowl.
+// These tools only have to be brought to the probe, which waits on the jar or the bowl. A brush dips as soon
+// as it touches the jar; an ingredient, drawn big enough to reach the bowl from its place, goes in where the
+// finger takes it.
 void LegSpa_View::arrive(const Tool& tool) {
-    if (!tool.held->overlaps(Tool_Tip)) return;
+    const bool dipping = tool.step == DipCream || tool.step == DipHairCream;
+    if (dipping ? !tool.held->overlaps(Tool_Tip) : !Tool_Tip->contains(Touch_Point)) return;
     switch (tool.step) {
         case DipCream: return dip(tool, {708, 301}, 0.1f);
         case DipHairCream: return dip(tool, {708, 271}, 0.7f);
@@ -341,7 +345,7 @@ void LegSpa_View::scrape(const Tool& scraper, int leg) {
 }
 
 bool LegSpa_View::sliderMethode() {
-    Slider.follow(Touch_Point, COURSE);
+    Slider.follow(Touch_Point, Course);
     for (Sprite* marker : Slider_Marker) {
         if (!massage(marker, 0.09)) continue;
         for (Sprite* drop : Lotion_Drop) Rubbing{-1, 9}.rub(drop);
@@ -384,9 +388,8 @@ void LegSpa_View::add_powder(const Tool& tool) {
     Sprite* spoon = Ingredient_Thumb[ALOE_SPOON];
     spoon->scale = 1;
     spoon->run(delay(4), move_to(0.5f, SPOON_IN_JAR, Ease::BackOut), delay(0.2f), repeat(2, wiggle()),
-               sound("spoon_pickup_cake 2.mp3"), change_image(FULL_SPOON), [this] {
-                   offer_next(POWDER, ALOE_SPOON, {411, 689});
-               });
+               sound("spoon_pickup_cake 2.mp3"), change_image(FULL_SPOON),
+               [this] { offer_next(POWDER, ALOE_SPOON, SPOON_IN_JAR); });
 }
 
 void LegSpa_View::add_aloe(const Tool& spoon) {
