@@ -38,6 +38,7 @@ public:
     float Foot_Offset = 0;  // how far to the right the massage has moved
 
     // On the feet.
+    Sprite* Feet{};
     Pair Crack{}, Shampoo_Spot{}, Bubbles{}, Antiseptic_Spot{}, Almond_Oil{}, Oil_Target{};
     Sprite *Soak_Bowl{}, *Soak_Water{}, *Final_Bowl{};
     Numbered<Sprite*, 10> Water_Drop{};
@@ -72,6 +73,7 @@ private:
     bool soak();
     void wet_cotton(const Tool& bottle);
     void pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames);
+    void colour_water(std::pair<Colour, Colour> pool_and_ripples);
     void drop_oil(const Tool& bottle);
     bool sliderMethode();
 };
