@@ -10,6 +10,8 @@ namespace salon {
 class Hand_Indication : public Layer {
 public:
     static constexpr const char* HAND = "Hand_Poiter_NailArt.png";
+    // The drawn fingertip, in points of HAND from its bottom-left corner, as assets/README.md gives it.
+    static constexpr Vec2 FINGERTIP{20, 24};
 
     Sprite* const Praise_Gate = add_sprite(HAND, {}, {.scale = 0});
     Sprite* const Magic_Gate = add_sprite(HAND, {}, {.scale = 0});
@@ -19,6 +21,10 @@ public:
     Hand_Indication();
     static std::unique_ptr<Scene> createScene();
 
+    // Where `Hand_Pointer`, turned by `rotation`, stands when its fingertip is at `fingertip`.
+    Vec2 aim(Vec2 fingertip, int rotation) const {
+        return stand_for(Hand_Pointer, FINGERTIP, fingertip, static_cast<float>(rotation));
+    }
     // A hint doesn't stop the one before it: call `HideHand` first.
     void OneWayMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times);
     void TowWayMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times);

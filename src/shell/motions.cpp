@@ -33,6 +33,10 @@ void glide_hint(Node* hand, Vec2 from, Vec2 to, float rotation, float wait, floa
               place(PARKED));
 }
 
+Vec2 stand_for(const Node* hand, Vec2 tip, Vec2 at, float rotation) {
+    return Transform::placing(tip, at, 1, rotation)(hand->anchor * hand->size);
+}
+
 void tap_hint(Node* hand, Vec2 at, float rotation, float wait, float scale, int times) {
     hand->position = at;
     hand->rotation = rotation;

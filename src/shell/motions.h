@@ -34,6 +34,8 @@ void park(Node* node);
 // The two hints. Neither stops what the hand is already doing; a count of -1 is endless.
 // The hand shows at `from`, glides to `to` and fades, again and again, and is then parked.
 void glide_hint(Node* hand, Vec2 from, Vec2 to, float rotation = 0, float wait = 0, float scale = 1, int times = -1);
+// Where `hand`, turned by `rotation` at scale 1, stands when the point `tip` of its picture is at `at`.
+Vec2 stand_for(const Node* hand, Vec2 tip, Vec2 at, float rotation);
 // The hand pulses on the spot, growing from whatever scale it has.
 void tap_hint(Node* hand, Vec2 at, float rotation = 0, float wait = 0, float scale = 1, int times = -1);
 

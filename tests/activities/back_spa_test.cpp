@@ -104,8 +104,8 @@ TEST_F(BackSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
 }
 
 TEST_F(BackSpa, WhereTheHintPointsAfterLettingGoTheToolCanBeTakenAgain) {
-    // The hand points down: its finger is at the middle of the picture's lower edge.
-    const auto fingertip = [](const Node* hand) { return hand->to_canvas()({hand->size.x / 2, 0}); };
+    // The hand's finger is on its anchor.
+    const auto fingertip = [](const Node* hand) { return hand->position; };
     for (const Stage stage :
          {Stage::WipeCleanser, Stage::Wax, Stage::LayStrip, Stage::Pimples, Stage::Scrub, Stage::WipeScrub, Stage::Mask,
           Stage::WipeMask, Stage::Cream, Stage::CreamThenStones, Stage::Oil, Stage::Lotion}) {

@@ -43,6 +43,31 @@ struct NailArt : LevelTest<NailArt_Sublevel_1, 7> {
         return finished;
     }
 
+    [[nodiscard]] bool frames_until(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) player.frame();
+        return done();
+    }
+    // Where the next round of a hint puts the drawn fingertip: the hand waits unseen where it starts, and
+    // fades where it ends.
+    std::pair<Vec2, Vec2> watch_hint(const Hand_Indication* hints) {
+        const Sprite* hand = hints->Hand_Pointer;
+        const auto fingertip = [hand] { return hand->to_canvas()(Hand_Indication::FINGERTIP); };
+        EXPECT_TRUE(frames_until([&] { return hand->opacity == 0 && hand->position != PARKED; }));
+        const Vec2 start = fingertip();
+        EXPECT_TRUE(frames_until([&] { return hand->opacity == 255; }));
+        EXPECT_TRUE(frames_until([&] { return hand->opacity < 255; }));
+        return {start, fingertip()};
+    }
+    // Down 10 points to each side of it, and up again until what was taken is back.
+    void expect_to_take_at(Vec2 start, const bool& held) {
+        for (const Vec2 off : {Vec2{-10, 0}, Vec2{10, 0}, Vec2{0, -10}, Vec2{0, 10}}) {
+            player.down(start + off);
+            EXPECT_TRUE(held) << "missed at " << (start + off).x << ", " << (start + off).y;
+            player.up(start + off);
+            player.wait(0.3);
+        }
+    }
+
     void tap(const Node* node) { player.tap(on_canvas(node)); }
     void carry(const Node* node, Vec2 to) {
         player.down(on_canvas(node));
@@ -135,6 +160,23 @@ TEST_F(NailArt, TwoNailsKeepTwoDesignsWithAndWithoutABanner) {
     tap(hand().Nail_Circle[5]);
     tap(hand().Copy_Btn);
     EXPECT_EQ(hand().Nail[5]->image(), hand().Nail[4]->image());
+}
+
+// Nail 2's Copy lies half under nail 1's ring.
+TEST_F(NailArt, CopyIsTakenWhereItLiesOverTheNextNailsRing) {
+    ASSERT_TRUE(finish_design());
+    player.wait(1);
+    tap(hand().Nail_Circle[2]);
+    player.wait(0.5);
+    const Rect copy = hand().Copy_Btn->box(), ring = hand().Nail_Circle[1]->box();
+    const Vec2 both{(copy.low.x + ring.high.x) / 2, copy.centre().y};
+    ASSERT_TRUE(hand().Nail_Circle[1]->visible);
+    ASSERT_TRUE(ring.contains(both));
+    player.tap(hand().to_canvas()(both));
+    EXPECT_EQ(NailSelected, 2);
+    EXPECT_EQ(hand().Nail[2]->image(), hand().Nail[3]->image());
+    EXPECT_FALSE(hand().Options_Open);
+    EXPECT_TRUE(hand().Nail_Circle[1]->visible);
 }
 
 TEST_F(NailArt, AFailedSaveAppliesNothingAndOffersTheNailAgain) {
@@ -268,9 +310,9 @@ TEST_F(NailArt, ACutterLetGoShortOfTheNailGoesHomeAndCutsWhenBroughtBack) {
 
     // Where the hint ends, the cutter starts its scripted cut, and letting go then changes nothing.
     player.down(on_canvas(button));
-    player.move({374, 739});
+    player.move(Match::HINT_TO[Match::CUTTER]);
     EXPECT_EQ(button->tag, SPENT);
-    player.up({374, 739});
+    player.up(Match::HINT_TO[Match::CUTTER]);
     EXPECT_EQ(times_played("Panel Entry.mp3"), 1);
     ASSERT_TRUE(play_and_lift([&] { return !match().Cut_Nail->visible; }));
     EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
@@ -284,6 +326,67 @@ TEST_F(NailArt, AFileLetGoAndPickedAtOnceStaysInHandAndKeepsItsCount) {
     for (; match().Tool_Held && moves < 1000; ++moves) player.move({580, 525});
     EXPECT_EQ(moves, 135);
     EXPECT_TRUE(match().Held_Tool[Match::NAIL_FILE]->visible);
+}
+
+// A finger put where the hint's drawn fingertip starts takes the tool, even 10 points off it; following
+// the fingertip does nothing until it is near the end, and rubbing there does the step's work.
+TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
+    for (const int style : {1, 7, 13}) {
+        SCOPED_TRACE(style);
+        nail_style_wanted = style;
+        player.open(7);
+        ASSERT_TRUE(play_to_scene<Match>());
+        for (int tool = Match::CUTTER; tool <= (style == 7 ? Match::PATTERN : Match::STICKER); ++tool) {
+            SCOPED_TRACE(tool);
+            const Sprite* button = match().Tray_Btn[tool];
+            ASSERT_TRUE(frames_until([&] { return !button->busy(); }));
+            const auto [start, end] = watch_hint(Hand_NailMatchStyleView);
+            expect_to_take_at(start, match().Tool_Held);
+            player.down(start);
+            for (int step = 1; step <= 20; ++step) {
+                const Vec2 at = start + (end - start) * (static_cast<float>(step) / 20);
+                player.move(at);
+                if ((end - at).length() > 40) {
+                    ASSERT_EQ(button->tag, UNTAGGED) << "early at " << at.x << ", " << at.y;
+                }
+            }
+            const bool brush = tool == Match::COLOUR || tool == Match::PATTERN;
+            for (int rub = 0; rub < 400 && button->tag == UNTAGGED && !(brush && match().Checkpoint_Count > 0); ++rub)
+                player.move(end + Vec2{rub % 2 == 0 ? -20.f : 20.f, 0});
+            player.up(end);
+            if (!brush) {
+                EXPECT_EQ(button->tag, SPENT);
+                continue;
+            }
+            EXPECT_GT(match().Checkpoint_Count, 0) << "the brush paints nothing there";
+            ASSERT_TRUE(play_and_lift([&] { return button->tag == SPENT; }));
+        }
+    }
+}
+
+// The bottle is taken where the polish's hint starts and paints where it ends; a sticker or a diamond
+// is taken where theirs starts and lands where it ends.
+TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
+    ASSERT_TRUE(play_to_category(Designer::POLISH));
+    tap(designer().Item_Thumb[2]);
+    auto [start, end] = watch_hint(Hand_FreeStyle_Nailview_View);
+    expect_to_take_at(start, designer().Touch_Held);
+    player.down(start);
+    player.move(end);
+    EXPECT_TRUE(designer().Drop_Probe->overlaps(designer().Drop_Area)) << "paints off the nail";
+    player.up(end);
+
+    for (const int category : {Designer::STICKER, Designer::DIAMOND}) {
+        SCOPED_TRACE(category);
+        ASSERT_TRUE(play_to_category(category));
+        std::tie(start, end) = watch_hint(Hand_FreeStyle_Nailview_View);
+        expect_to_take_at(start, designer().Touch_Held);
+        const std::size_t placed = designer().Placed.size();
+        player.down(start);
+        player.move(end);
+        player.up(end);
+        EXPECT_EQ(designer().Placed.size(), placed + 1);
+    }
 }
 
 TEST_F(NailArt, EitherBranchCanBeFinishedAfterRandomTouches) {

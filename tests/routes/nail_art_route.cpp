@@ -71,20 +71,21 @@ Gesture style_chooser_route(Scene& scene) {
 Gesture match_style_route(Scene& scene) {
     using Match = NailMatchStyleView;
     auto& match = dynamic_cast<Match&>(scene);
+    // The finger goes where the hint's fingertip starts and ends.
     if (!match.Tool_Held) {
         if (match.Done_Btn->position == DONE_PLACE) return press(match.Done_Btn);
         const Node* button = first_of(match.Tray_Btn, [](const Node* node) { return node->tag == UNTAGGED; });
-        return button->busy() ? rest() : press_if_on_screen(button);
+        return button->busy() || !button->contains(Match::HINT_FROM) ? rest()
+                                                                     : press(match.to_canvas()(Match::HINT_FROM));
     }
     switch (match.Tool_No) {
-        case Match::NAIL_FILE: return rub({580, 525});
+        case Match::NAIL_FILE: return rub(Match::HINT_TO[Match::NAIL_FILE]);
+        // A brush has to go all round the nail.
         case Match::COLOUR:
         case Match::PATTERN:
             return drag(first_of(match.Checkpoint, [](const Node* node) { return node->opacity == FREE; })->position +
                         Vec2{20, 120});
-        // These are where the hints end.
-        case Match::SHAPE: return drag({374, 559});
-        default: return drag({374, 739});
+        default: return drag(Match::HINT_TO[match.Tool_No]);
     }
 }
 

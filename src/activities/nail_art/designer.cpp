@@ -149,7 +149,12 @@ void FreeStyle_Nailview::open_category(int category) {
         if (item < FIRST_LOCKED) Lock_Badge[item]->position = thumb->size / 2 - Vec2{0, BADGE_DROP};
     }
     hang_badges(thumbs_of(category), BADGE_DROP);
-    if (category >= STICKER) Hand_FreeStyle_Nailview_View->OneWayMove({880, 700}, CENTRE, 0, 1, 1, -1);
+    if (category >= STICKER) {
+        // From the first item, where it will be when the panel is in, to the nail.
+        Hand_Indication* hand = Hand_FreeStyle_Nailview_View;
+        const Vec2 first = PANEL_IN - Item_Panel->size / 2 + Item_Thumb[1]->position;
+        hand->OneWayMove(hand->aim(first, 0), hand->aim(CENTRE, 0), 0, 1, 1, -1);
+    }
 }
 
 void FreeStyle_Nailview::Next_Prev_Action(int category) {
@@ -273,7 +278,8 @@ void FreeStyle_Nailview::Apply_NailPolish() {
     Item_Thumb[Chosen_Item[POLISH]]->run(forever(squash()));
     show_as(Polish_Brush, in_use(POLISH, Chosen_Item[POLISH]));
     Polish_Brush->run(with_swish(jump_to(0.5f, BOTTLE_HOME, 50)));
-    Hand_FreeStyle_Nailview_View->OneWayMove(BOTTLE_HOME, CENTRE, 0, 0.5f, 1, -1);
+    Hand_Indication* hand = Hand_FreeStyle_Nailview_View;
+    hand->OneWayMove(hand->aim(BOTTLE_HOME, 0), hand->aim(CENTRE, 0), 0, 0.5f, 1, -1);
 }
 
 void FreeStyle_Nailview::Apply_NailPattern_Shape() {

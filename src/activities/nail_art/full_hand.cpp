@@ -79,6 +79,8 @@ void N_FullhandView::build_decorations() {
 void N_FullhandView::touch_began(const Touch& touch) {
     if (takes_last_tap(Done_Btn, touch.point)) Done_Btn->run(squash(), &go_to<Decoration>);
     if (takes_last_tap(Return_Btn, touch.point)) Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
+    // The options of one nail may lie over the ring of the next.
+    if (Options_Open && choose_option(touch.point)) return;
     if (Touch_Lock == 0) pick_nail(touch.point);
     if (Options_Open) choose_option(touch.point);
 }
@@ -107,7 +109,7 @@ void N_FullhandView::open_options(int nail) {
     schedule_once(&N_FullhandView::touchmanage, 0.4f);
 }
 
-void N_FullhandView::choose_option(Vec2 point) {
+bool N_FullhandView::choose_option(Vec2 point) {
     if (Copy_Btn->contains(point)) {
         close_options();
         wear_picture();
@@ -115,7 +117,10 @@ void N_FullhandView::choose_option(Vec2 point) {
     } else if (New_Btn->contains(point)) {
         close_options();
         open_designer();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void N_FullhandView::close_options() {

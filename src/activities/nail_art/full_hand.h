@@ -33,7 +33,7 @@ private:
     void touch_ended(const Touch& touch) override;
     void pick_nail(Vec2 point);
     void open_options(int nail);
-    void choose_option(Vec2 point);
+    bool choose_option(Vec2 point);  // answers whether it took the point
     void close_options();
     void touchmanage() { Touch_Lock = 0; }
 

@@ -117,7 +117,8 @@ void NailMatchStyleView::ToolCome(int tool) {
     if (tool < CUTTER || tool > STICKER) return;
     prepare(tool);
     Tray_Btn[tool]->run(together(move_to(0.5f, {679, 95}, Ease::ElasticOut), sound("panel_come.mp3")));
-    Hand_NailMatchStyleView->OneWayMove({678, 82}, tool == SHAPE ? Vec2{374, 559} : Vec2{374, 739}, 100, 1, 1, -1);
+    Hand_Indication* hand = Hand_NailMatchStyleView;
+    hand->OneWayMove(hand->aim(HINT_FROM, HINT_TURN), hand->aim(HINT_TO[tool], HINT_TURN), HINT_TURN, 1, 1, -1);
 }
 
 void NailMatchStyleView::prepare(int tool) {

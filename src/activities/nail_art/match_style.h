@@ -15,6 +15,13 @@ class NailMatchStyleView : public Scene {
 public:
     enum Tool { CUTTER = 1, NAIL_FILE, SHAPE, COLOUR, PATTERN, STICKER };
 
+    // The hint's fingertip glides from the tray to where a finger holding the tool gets it to work: the
+    // cutter, the shape and the sticker reach the nail there, the file files and the brushes paint.
+    static constexpr int HINT_TURN = 100;
+    static constexpr Vec2 HINT_FROM{610, 150};
+    static constexpr Numbered<Vec2, 6> HINT_TO{
+        {{{380, 705}, {582, 525}, {415, 345}, {440, 590}, {440, 590}, {415, 390}}}};
+
     static std::unique_ptr<Scene> createScene() { return std::make_unique<NailMatchStyleView>(); }
     NailMatchStyleView();
 

@@ -1,0 +1,105 @@
+// Every hint that a whole play shows is followed from where its fingertip is drawn, and must lead on.
+
+#include "activities/back_spa/back_spa_view.h"
+#include "activities/face_spa/face_spa_view.h"
+#include "activities/hair_spa/hair_spa.h"
+#include "activities/kit/nail_spa.h"
+#include "activities/leg_spa/leg_spa.h"
+#include "activities/nail_art/match_style.h"
+#include "routes/hint_walk.h"
+#include "routes/routes.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace salon {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+std::string mix(std::initializer_list<int> values) {
+    std::string signature;
+    for (const int value : values) signature += format(signature.empty() ? "%d" : "/%d", value);
+    return signature;
+}
+
+// What changes when a level moves on: the step, and the counts of steps that are taken over
+// and over in one stage. The walker also sees a change of scene.
+std::string stage_of(const Scene* scene) {
+    if (const auto* face = dynamic_cast<const FaceSpa_View*>(scene))
+        return mix({static_cast<int>(face->Step_No), face->Tool_No, face->Rose_Item_No, face->Pick_Count,
+                    face->Cucumber_Count});
+    if (const auto* back = dynamic_cast<const Backspaview*>(scene))
+        return mix({static_cast<int>(back->Step_No), back->Tool_No, back->Stone_No, back->Stone_Out_No});
+    if (const auto* leg = dynamic_cast<const LegSpa*>(scene))
+        return mix({static_cast<int>(leg->Step_No), leg->Parts_Done});
+    if (const auto* nails = dynamic_cast<const NailSpa*>(scene))
+        return mix({nails->Step_No, nails->Accessory_Count, nails->Cut_Count});
+    if (const auto* hair = dynamic_cast<const Hair_Spa*>(scene)) return mix({static_cast<int>(hair->Step_No)});
+    if (const auto* match = dynamic_cast<const NailMatchStyleView*>(scene)) {
+        const auto spent = std::ranges::count(match->Tray_Btn, SPENT, &Sprite::tag);
+        return mix({static_cast<int>(spent), match->Tool_No, match->Tool_Held, match->Checkpoint_Count});
+    }
+    return {};
+}
+
+struct Walk {
+    int level;
+    int style = 0;  // of the nail-art studio
+    Vec2 nudge{};
+};
+
+std::string name_of(const testing::TestParamInfo<Walk>& info) {
+    const auto& [level, style, nudge] = info.param;
+    std::string name = format("Level%d", level);
+    if (style) name += format("Style%d", style);
+    if (nudge.x) name += nudge.x > 0 ? "Right" : "Left";
+    if (nudge.y) name += nudge.y > 0 ? "Above" : "Below";
+    return name;
+}
+
+class EveryHint : public testing::TestWithParam<Walk> {
+protected:
+    ~EveryHint() override { nail_style_wanted = 0; }
+};
+
+TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
+    const auto tips = read_fingertips(SALON_README);
+    for (const char* picture :
+         {"Leg_hand_pointer.png", "BA_hand_point.png", "hand_pointer.png", "Hand_Poiter_NailArt.png"})
+        EXPECT_TRUE(tips.contains(picture)) << picture;
+}
+
+// Levels whose hints don't lead on yet. Take a level out once its walk passes.
+const std::set<int> UNFINISHED{1, 2, 3, 4, 5};
+
+TEST_P(EveryHint, LeadsOn) {
+    const Walk& walk = GetParam();
+    if (UNFINISHED.contains(walk.level)) GTEST_SKIP() << "level " << walk.level << " is not walked yet";
+    Player player;
+    Finger finger{player};
+    nail_style_wanted = walk.style;
+    HintWalker walker(player, finger, read_fingertips(SALON_README), [] { return stage_of(director().scene()); });
+    walker.nudge = walk.nudge;
+    player.open(walk.level);
+
+    EXPECT_TRUE(walker.play_until([] { return director().scene()->name() == "LoadingScreen_Complete"; }));
+    EXPECT_THAT(walker.failures, IsEmpty()) << testing::PrintToString(walker.walked);
+    EXPECT_THAT(walker.walked, Not(IsEmpty()));
+}
+
+std::vector<Walk> walks() {
+    std::vector<Walk> all;
+    for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
+        for (const int level : {1, 2, 3, 4, 5, 9}) all.push_back({level, 0, nudge});
+        for (const int style : {1, 6, 12}) all.push_back({7, style, nudge});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, EveryHint, testing::ValuesIn(walks()), name_of);
+
+}  // namespace
+}  // namespace salon
