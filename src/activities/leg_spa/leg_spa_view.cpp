@@ -418,19 +418,18 @@ void LegSpa_View::add_rose_water(const Tool& tool) {
     Bowl_Rose_Water->after(0.7f, fade_to(1.8f, 255));
 }
 
-// `Parts_Done` counts the stirring.
 bool LegSpa_View::stir() {
     Mix_Spoon->position = {BOWL_ACROSS.hold(Touch_Point.x), BOWL_UP.hold(Touch_Point.y)};
     if (!Mix_Spoon->overlaps(Tool_Tip)) return false;
     play_rub({"spoon_mix_new.mp3", 0.7f});
-    if (Parts_Done > STIRRED) {
+    if (Stir_Count > STIRRED) {
         end_rubbing();
         toolEndParticle(IN_THE_BOWL);
         return true;
     }
-    Parts_Done += 2;
+    Stir_Count += 2;
     for (const auto& [count, image] : MIXES) {
-        if (Parts_Done != count) continue;
+        if (Stir_Count != count) continue;
         Bowl_Powder->visible = Bowl_Aloe->visible = false;
         Bowl_Rose_Water->set_image(image);
     }
