@@ -77,7 +77,7 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
 }
 
 // Levels whose hints don't lead on yet. Take a level out once its walk passes.
-const std::set<int> UNFINISHED{3, 4, 5};
+const std::set<int> UNFINISHED{4, 5};
 
 TEST_P(EveryHint, LeadsOn) {
     const Walk& walk = GetParam();
