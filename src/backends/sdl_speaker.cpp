@@ -66,6 +66,7 @@ void SdlSpeaker::play(int id, const std::string& path, bool loop, float volume) 
     channels_[channel] = {id, loop};
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, sound, loop ? -1 : 0);
+    if (held_) Mix_Pause(channel);
 }
 
 void SdlSpeaker::stop(int id) {
@@ -78,11 +79,23 @@ void SdlSpeaker::stop_all() {
 }
 
 void SdlSpeaker::pause_all() {
+    for (Channel& channel : channels_) channel.paused = true;
     if (open_) Mix_Pause(ALL_CHANNELS);
 }
 
 void SdlSpeaker::resume_all() {
-    if (open_) Mix_Resume(ALL_CHANNELS);
+    for (Channel& channel : channels_) channel.paused = false;
+    if (open_ && !held_) Mix_Resume(ALL_CHANNELS);
+}
+
+void SdlSpeaker::hold(bool held) {
+    held_ = held;
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
+}
+
+void SdlSpeaker::pause_or_resume(int channel) const {
+    if (held_ || channels_[channel].paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
 }
 
 }  // namespace engine

@@ -112,27 +112,27 @@ void Hand_Indication::HideAllArrow2(int count) {
     for (int arrow = 1; arrow <= count; ++arrow) hide_arrow(Arrow_Mark[arrow]);
 }
 
-void Hand_Indication::celebrate(Particles*& burst, Vec2 at, float scale, float wait, std::string_view plist) {
+void Hand_Indication::celebrate(Particles*& burst, Vec2 at, float scale, float wait, std::string_view plist,
+                                std::function<void()> chime) {
     burst = add_particles(plist, at, {.scale = scale});
     burst->stop();
-    after(wait, [this, &burst] {
+    after(wait, [this, &burst, chime = std::move(chime)] {
         burst->restart();
-        if (&burst == &Screen_Particle) audio().play("NB_Full_Screen.mp3");
-        else MagicalSound();
+        chime();
         Appriciation();
     });
 }
 
 void Hand_Indication::Particle(Vec2 at, float scale, float wait, std::string_view plist) {
-    celebrate(Current_Particle, at, scale, wait, plist);
+    celebrate(Current_Particle, at, scale, wait, plist, [this] { MagicalSound(); });
 }
 
 void Hand_Indication::Particle1(Vec2 at, float scale, float wait, std::string_view plist) {
-    celebrate(Second_Particle, at, scale, wait, plist);
+    celebrate(Second_Particle, at, scale, wait, plist, [this] { MagicalSound(); });
 }
 
 void Hand_Indication::Full_Screen_Particle(Vec2 at, float scale, float wait, std::string_view plist) {
-    celebrate(Screen_Particle, at, scale, wait, plist);
+    celebrate(Screen_Particle, at, scale, wait, plist, [] { audio().play("NB_Full_Screen.mp3"); });
     after(wait + 1, sound("cheer.mp3"));
 }
 

@@ -55,7 +55,9 @@ public:
     void MagicalSound();
 
 private:
-    void celebrate(Particles*& burst, Vec2 at, float scale, float wait, std::string_view plist);
+    // `chime` sounds before the praise.
+    void celebrate(Particles*& burst, Vec2 at, float scale, float wait, std::string_view plist,
+                   std::function<void()> chime);
 
     Numbered<Sprite*, 20> Ring_Mark{};
     Sprite* Single_Arrow = nullptr;

@@ -45,6 +45,19 @@ TEST_F(BackSpa, RubsEndOnTheirExactMove) {
     }
 }
 
+TEST_F(BackSpa, SteamSoftensTheFoamInThreeLooksAndLeavesItWhole) {
+    ASSERT_TRUE(play_to(Stage::Steam));
+    std::vector<std::string> looks;
+    ASSERT_TRUE(finger.play_until([&] {
+        const std::string look(view().Cleanser_Layer->image_name());
+        if (looks.empty() || looks.back() != look) looks.push_back(look);
+        EXPECT_EQ(view().Cleanser_Layer->opacity, 255);
+        return view().Step_No != Stage::Steam;
+    }));
+    EXPECT_THAT(looks, ElementsAre("RV_cleanser_on_body.png", "RV_cleanser_steamed_1.png", "RV_cleanser_steamed_2.png",
+                                   "RV_cleanser_steamed_3.png"));
+}
+
 TEST_F(BackSpa, TheFirstToolCanBeTakenOnlyOnceItsHintStarts) {
     player.wait(1.1);
     player.down({79, 168});

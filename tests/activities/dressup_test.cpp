@@ -9,10 +9,6 @@ using enum Dressup_View::Category;
 struct Dressup : LevelTest<Dressup_View, 8> {
     Dressup() { player.wait(3.2); }
 
-    void tap(const Node* control, double wait = 1) {
-        player.tap(on_canvas(control));
-        player.wait(wait);
-    }
     void open(int category, double wait = 1) { tap(view().Cat_Icon[category], wait); }
     void choose(int item, double wait = 1) { tap(view().Page_Node[view().Category_No][item], wait); }
 

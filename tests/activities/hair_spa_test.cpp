@@ -1,6 +1,7 @@
 #include "activities/hair_spa/hair_spa.h"
 
 #include "activities/level_test.h"
+#include "routes/hint_walk.h"
 
 namespace salon {
 namespace {
@@ -14,18 +15,6 @@ struct HairSpa : LevelTest<Hair_Spa, 9> {
         const double start = director().time();
         while (!unlocked() && director().time() < start + 20) player.frame();
         return director().time() - start;
-    }
-
-    // Where the hint hand shows and where it fades; the same place for a tap.
-    std::pair<Vec2, Vec2> watch_hint() {
-        const Sprite* hand = view().Hand_Pointer;
-        std::optional<Vec2> from, to;
-        for (int frame = 0; frame < 120 && !from; ++frame) {
-            player.frame();
-            if (hand->opacity < 255) to = to.value_or(hand->position);
-            else if (to) from = hand->position;
-        }
-        return {from.value_or(hand->position), to.value_or(hand->position)};
     }
 };
 
@@ -42,35 +31,38 @@ TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
     expect_to_reach_next();
 }
 
-TEST_F(HairSpa, EveryToolThatIsLetGoReturnsWithAHintThatGetsItsStepDone) {
-    while (view().Step_No != Stage::Finished) {
-        seconds_until_unlocked();
-        const Stage waiting = view().Step_No;
-        SCOPED_TRACE(static_cast<int>(waiting));
-        const Sprite* tool = view().wanted();
-        const Vec2 home = tool->position;
-        const Vec2 wrist = watch_hint().first;
-        EXPECT_TRUE(tool->contains(wrist)) << "the fingertip misses";  // the finger is on the anchor
-        player.down(wrist);
-        const Stage picked = view().Step_No;
-        ASSERT_NE(picked, waiting) << "the hint starts beside the tool";
-        if (view().wanted()) continue;  // a tap was all that it took
+// The hint that comes back with a tool that was let go is followed from its drawn fingertip, and from 10
+// points to each side of it, as a child would: it must start on the tool, and get the step done where it
+// ends, not on the way.
+TEST_F(HairSpa, EveryToolThatIsLetGoComesBackWithAHintThatLeadsOn) {
+    for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
+        SCOPED_TRACE(testing::Message() << "nudged by " << nudge.x << ", " << nudge.y);
+        player.open(9);
+        HintWalker walker(player, finger, read_fingertips(SALON_README),
+                          [this] { return std::to_string(static_cast<int>(view().Step_No)); });
+        walker.nudge = nudge;
+        while (view().Step_No != Stage::Finished) {
+            seconds_until_unlocked();
+            const Stage waiting = view().Step_No;
+            SCOPED_TRACE(static_cast<int>(waiting));
+            const Sprite* tool = view().wanted();
+            const Vec2 home = tool->position;
+            player.down(on_canvas(tool));
+            const Stage picked = view().Step_No;
+            ASSERT_NE(picked, waiting);
+            if (view().wanted()) continue;  // a tap was all that it took
 
-        player.move({20, 20});
-        player.up({20, 20});
-        EXPECT_NEAR(seconds_until_unlocked(), 0.6, 0.02);
-        ASSERT_EQ(view().Step_No, waiting);
-        EXPECT_EQ(tool->position, home);
-        EXPECT_EQ(tool->rotation, 0);
-        EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
-
-        const auto [from, to] = watch_hint();
-        player.down(from);
-        ASSERT_EQ(view().Step_No, picked) << "the hint starts beside the tool";
-        for (int move = 0; move < 2000 && view().Step_No == picked; ++move)
-            player.move(from + (to - from) * (static_cast<float>(move % 21) / 20));
-        ASSERT_GT(view().Step_No, picked);
-        player.up(to);
+            player.move({20, 20});
+            player.up({20, 20});
+            EXPECT_NEAR(seconds_until_unlocked(), 0.6, 0.02);
+            ASSERT_EQ(view().Step_No, waiting);
+            EXPECT_EQ(tool->position, home);
+            EXPECT_EQ(tool->rotation, 0);
+            EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
+            ASSERT_TRUE(walker.play_until([&] { return view().Step_No > picked; }, 30));
+        }
+        EXPECT_THAT(walker.failures, IsEmpty()) << testing::PrintToString(walker.walked);
+        EXPECT_EQ(walker.walked.size(), 22);  // one for each use step
     }
 }
 

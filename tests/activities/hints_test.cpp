@@ -30,9 +30,13 @@ std::string mix(std::initializer_list<int> values) {
 std::string stage_of(const Scene* scene) {
     if (const auto* face = dynamic_cast<const FaceSpa_View*>(scene))
         return mix({static_cast<int>(face->Step_No), face->Tool_No, face->Rose_Item_No, face->Pick_Count,
-                    face->Cucumber_Count});
+                    face->Cucumber_Count, face->View_Particle != nullptr});
+    // Taking up a tray tool or the knob leaves the back spa's stage as it is, and so do a wax patch filled
+    // and a slider pass done at the stage of the stones.
     if (const auto* back = dynamic_cast<const Backspaview*>(scene))
-        return mix({static_cast<int>(back->Step_No), back->Tool_No, back->Stone_No, back->Stone_Out_No});
+        return mix({static_cast<int>(back->Step_No), back->Tool_No, back->Tool_Held, back->Slider.held(),
+                    static_cast<int>(back->Slider_State), back->Stone_No, back->Stone_Out_No,
+                    static_cast<int>(std::ranges::count(back->Wax_Patch, Backspaview::WAXED, &Node::tag))});
     if (const auto* leg = dynamic_cast<const LegSpa*>(scene))
         return mix({static_cast<int>(leg->Step_No), leg->Parts_Done});
     if (const auto* nails = dynamic_cast<const NailSpa*>(scene))
@@ -73,7 +77,7 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
 }
 
 // Levels whose hints don't lead on yet. Take a level out once its walk passes.
-const std::set<int> UNFINISHED{1, 2, 3, 4, 5, 9};
+const std::set<int> UNFINISHED{4, 5};
 
 TEST_P(EveryHint, LeadsOn) {
     const Walk& walk = GetParam();

@@ -29,6 +29,12 @@ struct LevelTest : testing::Test {
         player.open(LEVEL);
     }
 
+    // Taps the middle of the control, then lets that long pass.
+    void tap(const Node* control, double wait = 1) {
+        player.tap(on_canvas(control));
+        player.wait(wait);
+    }
+
     template <class Step>
     [[nodiscard]] bool play_to(Step step) {
         return finger.play_until([&] { return player.scene<View>() && view().Step_No == step; });

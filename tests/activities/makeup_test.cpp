@@ -9,12 +9,6 @@ using enum Makeup_View::Category;
 struct Makeup : LevelTest<Makeup_View, 6> {
     Makeup() { player.wait(0.5); }
 
-    // Then waits for longer than a control keeps the others from answering.
-    void tap(const Node* control, double wait = 1) {
-        player.tap(on_canvas(control));
-        player.wait(wait);
-    }
-
     void open(int category) {
         if (view().Category_Bar->position.y < 0) tap(view().Done_Btn);
         if (!view().Category_Thumb[category]->visible) tap(category > 4 ? view().Bar_Next : view().Bar_Prev);

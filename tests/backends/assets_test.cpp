@@ -85,6 +85,35 @@ TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
     EXPECT_EQ(Mix_Paused(-1), 1) << "what starts after a pause plays";
 }
 
+int channels_heard() {
+    int heard = 0;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        heard += Mix_Playing(channel) && !Mix_Paused(channel);
+    return heard;
+}
+
+// The host's absence holds the speaker; the game's own pauses and resumes stand apart from it.
+TEST_F(Shipped, HeldItIsSilentAndLetGoItPlaysWhatTheGameHasNotPaused) {
+    SdlSpeaker speaker;
+    speaker.play(1, asset("BG_FV_Fountain_View_Finish.mp3"), true, 0.1f);
+    speaker.hold(true);
+    speaker.play(2, asset("CR_Shower.mp3"), true, 1);
+    EXPECT_EQ(channels_heard(), 0) << "what starts while held waits";
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 2);
+
+    speaker.pause_all();
+    speaker.hold(true);
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 0) << "what the game had paused stays paused";
+    speaker.hold(true);
+    speaker.resume_all();
+    EXPECT_EQ(channels_heard(), 0) << "and what it resumes while held waits";
+    speaker.hold(false);
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 2);
+}
+
 TEST_F(Shipped, WithoutASoundDeviceLoopsStillCount) {
     SDL_setenv("SDL_AUDIODRIVER", "none at all", 1);
     SdlSpeaker speaker;

@@ -30,8 +30,8 @@ Gesture back_spa_route(Scene& scene) {
     if (spa.Slider.held()) return drag({511, 50}, {96, 0});
     if (spa.Slider_State == Backspaview::Pass::Running) return pick(spa.Slider.Slider_Knob->position);
     switch (spa.Step_No) {
-        case Stage::PickSteam: return pick({422, 449});
-        case Stage::Steam: return drag({422, 268}, {0, 181});
+        case Stage::PickSteam: return pick({431, 449});
+        case Stage::Steam: return drag({431, 268}, {0, 181});
         case Stage::PullStrip: return pick(first_of(spa.Wax_Strip, laid)->position);
         case Stage::PickClay:
         case Stage::PickRoseWater:
@@ -43,7 +43,7 @@ Gesture back_spa_route(Scene& scene) {
         case Stage::Stir: return drag((spa.Hint_From + spa.Hint_To) / 2, (spa.Hint_From - spa.Hint_To) / 2);
         case Stage::LiftStone: return pick(spa.Stone_Use[spa.Stone_Out_No]->position);
         case Stage::Finale: return press_next(Coin_Backspaview);
-        default: return pick({129, 183});
+        default: return pick({129, 180});
     }
 }
 

@@ -12,11 +12,11 @@ Gesture hair_spa_route(Scene& scene) {
         case Stage::SteamerComesDown: return rest();
         case Stage::Finished: return press_next(Coin_Hair_Spa);
 
-        // These are where the hints end, or for the mixer and the dryer where they pass.
+        // These are where the hints end, or for the mixer where they pass.
         case Stage::PourShampoo:
         case Stage::PourConditioner:
         case Stage::PourSerum: return drag({487, 785});
-        case Stage::DipSpoon: return drag({262, 471});
+        case Stage::DipSpoon: return drag({245, 500});
         case Stage::EmptySpoon: return drag({531, 454});
         case Stage::PourLiquid: return drag({540, 507});
         case Stage::DipMixer: return drag({531, 511});
@@ -24,7 +24,7 @@ Gesture hair_spa_route(Scene& scene) {
         case Stage::DipBrush: return drag({497, 279});
         case Stage::Paint: return rub({603, 736});
         case Stage::PlaceSteamer: return drag({472, 855});
-        case Stage::BlowDry: return rub({440, 540});
+        case Stage::BlowDry: return rub({468, 440});
         default: return rub({528, 684});
     }
 }

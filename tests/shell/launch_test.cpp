@@ -2,6 +2,7 @@
 #include "shell/screens/main_menu.h"
 #include "shell/shell_test.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace salon {
@@ -24,15 +25,43 @@ TEST(FirstLoading, CreepsWithoutAnAdAndRacesWithOne) {
     }
 }
 
+// Of a colour against white, which is what the percentage is drawn in.
+double contrast_with_white(Colour colour) {
+    const auto linear = [](std::uint8_t byte) {
+        const double c = byte / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    return 1.05 / (luminance + 0.05);
+}
+
+// The thin white figures must read at a glance, on whatever lies under the widest of them.
+TEST(FirstLoading, ThePercentageStandsOnAGroundThatItReadsAgainst) {
+    ShellPlayer player;
+    player.answer("isLoadinterstitialAd", "YES");
+    player.wait(8.4);
+    const Sprite& label = *player.sprite("");
+    ASSERT_EQ(dynamic_cast<const Label&>(label).text(), "99 %");
+    const Pixels ground = SdlCodec().read_png(player.sprite("Loding_Screen_Portrait_Bg.png")->image()->path);
+    ASSERT_EQ(ground.height, CANVAS.y);
+    const Rect box = label.to_canvas().hull({{}, label.size});
+    double least = 21;
+    for (auto y = static_cast<int>(box.low.y); y < static_cast<int>(box.high.y); ++y)
+        for (auto x = static_cast<int>(box.low.x); x < static_cast<int>(box.high.x); ++x)
+            least = std::min(least, contrast_with_white(ground.at(x, ground.height - 1 - y)));
+    EXPECT_GE(least, 3);
+}
+
 TEST(FirstLoading, IgnoresTapsStandsStillInTheBackgroundAndEndsOnAnyKey) {
     ShellPlayer player;
     for (const Vec2 at : {Vec2{367, 0}, Vec2{768, 118}, CENTRE}) player.tap(at);
     player.background();
     player.wait(100);
-    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    EXPECT_EQ(player.loops(), Names{});
     player.foreground();
     player.wait(1);
-    EXPECT_TRUE(player.events.empty());
+    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    EXPECT_TRUE(player.events.empty()) << "the music goes on, and is not started again";
     player.key(Key::Other);
     EXPECT_EQ(player.screen(), "none");
 }

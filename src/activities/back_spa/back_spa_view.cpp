@@ -68,9 +68,15 @@ constexpr Vec2 ASIDE{2000, 2000};
 // A tool rides above the finger, where the player can see it.
 constexpr Vec2 ABOVE_FINGER{0, 50};
 
-// Where the hints start and end.
-constexpr Vec2 NEW_ON_TRAY{129, 183}, AGAIN_ON_TRAY{79, 163}, ONTO_BACK{423, 343};
-constexpr Vec2 KNOB_FROM{414, 160}, KNOB_TO{607, 160}, STEAM_FROM{422, 449}, STEAM_TO{422, 86};
+// Where the hints start and end, which is where the finger goes: the hand's fingertip is on its anchor.
+// Each start has 10 points of its tool on every side.
+constexpr Vec2 NEW_ON_TRAY{129, 180}, AGAIN_ON_TRAY{79, 163}, ONTO_BACK{423, 343}, OPEN_BOWL{112.64f, 243};
+constexpr Vec2 KNOB_FROM{414, 155}, KNOB_TO{607, 155}, STEAM_FROM{431, 449}, STEAM_TO{431, 86};
+constexpr Vec2 STIR_FROM{513, 445}, STIR_TO{228, 433};
+// How far the probe must be onto a target before the hint's end is there.
+constexpr float WELL_ONTO = 15;
+// Where the probe of an item from off the tray is, from the item.
+constexpr Vec2 ITEM_TIP{0, 50};
 
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, CREAM_CLIP{"cream.mp3", 1.7f};
 constexpr auto PROBE = "CloseNormal.png";
@@ -115,21 +121,30 @@ void soak_in(Sprite* drop, Sprite* layer) {
 
 // clang-format off
 const Numbered<Back::ToolRow, 13> Back::TOOLS{{{
-    // thumb     action                tip         progress  use sprite          in hand
-    {{ 79, 168}, &Back::Tool1_Action,  { 50,  90}},
-    {{ 94, 100}, &Back::Tool3_Action,  { 50,  90}, true},
-    {{140, 244}, &Back::Tool4_Action,  {-40, -20}, true},
-    {{103, 105}, &Back::Tool5_Action,  {  0, -20}},
-    {{103,  92}, &Back::Tool6_Action,  {  0,   0}},
-    {{187, 196}, &Back::Tool7_Action,  {  0, -20}, true},
-    {{ 94, 100}, &Back::Tool8_Action,  {  0, -20}, true},
-    {{115, 118}, &Back::Tool13_Action, {  0, -20}, true,     {150.53f, 158.90f}, "RV_mask_brush_use.png"},
-    {{116, 123}, &Back::Tool14_Action, {  0, -20}, true,     {130.53f, 158.90f}, "RV_towel_use.png"},
-    {{ 99, 109}, &Back::Tool15_Action, {  0, -20}, true,     {171, 164},         "massage_brush_use.png"},
-    {{ 94,  89}, &Back::Tool16_Action, {  0, -20}},
-    {{ 97, 144}, &Back::Tool17_Action, {  0, -20}, false,    {497, 317}},
-    {{ 95, 160}, &Back::Tool18_Action, {  0, -20}, false,    {531, 335}},
+    // thumb     action                tip         carried           progress  use sprite          in hand
+    {{ 79, 168}, &Back::Tool1_Action,  { 50,  90}, Carry::Becomes},
+    {{ 94, 100}, &Back::Tool3_Action,  { 50,  90}, Carry::Becomes,  true},
+    {{140, 244}, &Back::Tool4_Action,  {-40, -20}, Carry::Becomes,  true},
+    {{103, 105}, &Back::Tool5_Action,  {  0, -20}, Carry::Becomes},
+    {{103,  92}, &Back::Tool6_Action,  {  0,   0}, Carry::Becomes},
+    {{187, 196}, &Back::Tool7_Action,  {  0, -20}, Carry::Becomes,  true},
+    {{ 94, 100}, &Back::Tool8_Action,  {  0, -20}, Carry::Becomes,  true},
+    {{115, 118}, &Back::Tool13_Action, {  0, -20}, Carry::Beside,   true,     {150.53f, 158.90f}, "RV_mask_brush_use.png"},
+    {{116, 123}, &Back::Tool14_Action, {  0, -20}, Carry::Beside,   true,     {130.53f, 158.90f}, "RV_towel_use.png"},
+    {{ 99, 109}, &Back::Tool15_Action, {  0, -20}, Carry::Beside,   true,     {171, 164},         "massage_brush_use.png"},
+    {{ 94,  89}, &Back::Tool16_Action, {  0, -20}, Carry::Taken},
+    {{ 97, 144}, &Back::Tool17_Action, {  0, -20}, Carry::Itself,   false,    {497, 317}},
+    {{ 95, 160}, &Back::Tool18_Action, {  0, -20}, Carry::Itself,   false,    {531, 335}},
 }}};
+
+const Back::ItemRow Back::ITEMS[]{
+    // stage         item               goes with the finger                                   probe      from the finger
+    {Stage::Steam,     &Back::Steam_Machine, [](Vec2 at) { return Vec2{STEAM_MACHINE.x, at.y}; }, {-100, -50}, true,  &Back::Tool2_Action},
+    {Stage::Clay,      &Back::Clay_Thumb,    [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool9_Action},
+    {Stage::RoseWater, &Back::Rose_Thumb,    [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool10_Action},
+    {Stage::Stick,     &Back::Stick_Thumb,   [](Vec2 at) { return at; },                          ITEM_TIP,    false, &Back::Tool11_Action},
+    {Stage::Stir,      &Back::Stick_Use,     [](Vec2 at) { return Vec2{at.x, 476}; },             {0, -10},    false, &Back::Tool12_Action},
+};
 // clang-format on
 
 // Building
@@ -196,7 +211,8 @@ void Backspaview::build_tools() {
     Panel_Thumb[STRIP]->rotation = 90;
     Use_Tool[CLEANSER]->rotation = 50;
     Use_Tool[PIMPLE_TOOL]->anchor = {0.2f, 0.8f};
-    for (const int tool : {MASK, MASK_TOWEL, CREAM_BRUSH}) Use_Tool[tool]->position = Panel_Thumb[tool]->position;
+    for (int n = 1; n <= TOOLS.COUNT; ++n)
+        if (TOOLS[n].carry == Carry::Beside) Use_Tool[n]->position = Panel_Thumb[n]->position;
     Use_Tool[OIL]->visible = true;
     Lotion_Drop = add_sprite("RV_lotion_drop.png", {434.18f, 387.65f}, SHRUNK);
     Steam_Machine = add_sprite("RV_steam_machine_use.png", STEAM_MACHINE + Vec2{OFFSTAGE, 0}, {.anchor = {0.2f, 0.8f}});
@@ -240,12 +256,13 @@ void Backspaview::button_IN(int tool) {
     Tool_Plate->run(onto_tray(TRAY));
     if (tool == WAX) Wax_Thumb->run(onto_tray({94.21f, 150.45f}));
     if (tool == SCRUB) Scrub_Thumb->run(onto_tray({107.52f, 143.54f}));
-    if (tool == MASK_TOWEL || tool == CREAM_BRUSH) {
+    // The mask brush is dipped in the bowl before there is anything to take.
+    if (TOOLS[tool].carry == Carry::Beside && tool != MASK) {
         Use_Tool[tool]->visible = true;
         Use_Tool[tool]->run(onto_tray(TOOLS[tool].Use_Slot));
     }
-    if (tool == MASK && Step_No == Stage::OpenBowl) HandTapEffect({112.64f, 250});
-    else OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1.2f);
+    if (tool == MASK && Step_No == Stage::OpenBowl) HandTapEffect(OPEN_BOWL);
+    else hint_tray(tool, NEW_ON_TRAY, 1.2f);
     unlock_after(1.2f);
 }
 
@@ -263,10 +280,10 @@ void Backspaview::change_tools(int tool, float wait) {
     after(wait + 1, [this, tool] { button_IN(tool + 1); });
 }
 
-// The tool that was used last makes way for the slider.
-void Backspaview::massage_after(float seconds) {
-    after(seconds, [this] {
-        button_Out(Tool_No);
+// The tool makes way for the slider.
+void Backspaview::massage_after(int tool, float seconds) {
+    after(seconds, [this, tool] {
+        button_Out(tool);
         sliderbar_Come();
     });
 }
@@ -292,8 +309,14 @@ void Backspaview::ToolCome(Come what) {
             Hint_To = {364, 467};
             bring_bowl_item(Clay_Thumb, {596.99f, 311.65f}, Stage::PickClay);
             break;
-        case Come::RoseWater: bring_bowl_item(Rose_Thumb, {599.04f, 330.08f}, Stage::PickRoseWater); break;
-        case Come::Stick: bring_bowl_item(Stick_Thumb, {525.31f, 262.52f}, Stage::PickStick); break;
+        case Come::RoseWater:
+            Hint_To = reach(Hint_From, ITEM_TIP, Rose_Use);
+            bring_bowl_item(Rose_Thumb, {599.04f, 330.08f}, Stage::PickRoseWater);
+            break;
+        case Come::Stick:
+            Hint_To = reach(Hint_From, ITEM_TIP, Stick_Use);
+            bring_bowl_item(Stick_Thumb, {525.31f, 262.52f}, Stage::PickStick);
+            break;
         case Come::Praise:
             audio().play("coloring_selected.mp3");
             Done_Particle = add_particles("progressDone.plist", {433, 274}, {.z = 100, .scale = 0.8f});
@@ -337,8 +360,8 @@ void Backspaview::ToolOut(Out what) {
 void Backspaview::close_bowl() {
     Panel_Thumb[MASK]->set_image("PSH_panel_thumb_88.png");
     Bowl_Popup->run(delay(1.5f), sound("pop_up_close.mp3"), scale_to(1, 0));
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 2);
-    offer_again(Stage::Mask, 2);
+    hint_tray(MASK, AGAIN_ON_TRAY, 2);
+    offer_again(MASK, Stage::Mask, 2);
 }
 
 // After that long it is the player's turn again, at that stage.
@@ -347,9 +370,9 @@ void Backspaview::wait_for(Stage stage, float seconds) {
     unlock_after(seconds);
 }
 
-// The same, with the thumb that was picked last free to be picked once more.
-void Backspaview::offer_again(Stage stage, float seconds) {
-    after(seconds, [this] { Panel_Thumb[Tool_No]->opacity = FREE; });
+// The same, with the tool's thumb free to be picked once more.
+void Backspaview::offer_again(int tool, Stage stage, float seconds) {
+    after(seconds, [thumb = Panel_Thumb[tool]] { thumb->opacity = FREE; });
     wait_for(stage, seconds);
 }
 
@@ -430,9 +453,55 @@ void Backspaview::OneWayHandMove(Vec2 from, Vec2 to, float rotation, float wait,
 
 void Backspaview::HandTapEffect(Vec2 at) const { tap_hint(Hand_Pointer, at, 320, 1); }
 
+// From the tray to where the tool does its work: onto its next target if it has targets, else the back.
+void Backspaview::hint_tray(int tool, Vec2 from, float wait) const {
+    const Node* target = next_target(tool, from);
+    OneWayHandMove(from, target ? reach(from, ABOVE_FINGER + TOOLS[tool].tip, target) : ONTO_BACK, 0, wait);
+}
+
+// The stones go in their order. Of the other targets the nearest one is next, so that the way to it
+// passes over none that is still to do.
+const Node* Backspaview::next_target(int tool, Vec2 from) const {
+    const auto nearest = [from](std::span<Sprite* const> targets) -> const Node* {
+        const Node* next = nullptr;
+        for (const Node* target : targets)
+            if (target->tag == UNTOUCHED &&
+                (!next || (target->position - from).length() < (next->position - from).length()))
+                next = target;
+        return next;
+    };
+    switch (tool) {
+        case CLEANSER: return Body_Drop;
+        case WAX: return nearest(Wax_Patch);
+        case STRIP: return nearest(Wax_Strip);
+        case PIMPLE_TOOL: return nearest(Pimple);
+        case STONE: {
+            const auto stone = std::ranges::find(Stone_Hint, UNTOUCHED, &Node::tag);
+            return stone == Stone_Hint.end() ? nullptr : *stone;
+        }
+        default: return nullptr;
+    }
+}
+
+// The first point on the way from `from` towards `target` at which the probe, `tip` from the finger, is
+// well onto it. A tool that does its work as soon as it touches its target then does it where the hint
+// ends, not on the way there.
+Vec2 Backspaview::reach(Vec2 from, Vec2 tip, const Node* target) const {
+    const Rect box = target->box();
+    const Vec2 probe = Tool_Tip->box().size() / 2 - Vec2{WELL_ONTO, WELL_ONTO};
+    const Rect well_onto{box.low - probe, box.high + probe};
+    const Vec2 to = box.centre() - tip;
+    constexpr int STEPS = 100;
+    for (int step = 0; step < STEPS; ++step) {
+        const Vec2 at = from + (to - from) * (static_cast<float>(step) / STEPS);
+        if (well_onto.contains(at + tip)) return at;
+    }
+    return to;
+}
+
 void Backspaview::hint_item(float wait) const { OneWayHandMove(Hint_From, Hint_To, 1, wait, 0.7f); }
 
-void Backspaview::hint_stone(int stone) const { HandTapEffect(STONES[stone] + Vec2{0, 80}); }
+void Backspaview::hint_stone(int stone) const { HandTapEffect(STONES[stone]); }
 
 void Backspaview::ArrowIndication(Vec2 at, int arrow) const {
     Arrow_Marker[arrow]->opacity = 255;
@@ -558,12 +627,11 @@ void Backspaview::pick_tool(int tool) {
     if (tool == PIMPLE_TOOL) circle_untouched(Pimple);
     if (tool == STONE) Stone_Hint[Stone_No]->visible = true;
 
-    // The early thumbs turn into their tools. The later ones are dishes that a tool is taken from, and the
-    // two bottles are carried themselves, to where their pouring selves wait unseen.
-    thumb->visible = tool >= MASK;
-    use->visible = tool < OIL;
-    if (tool >= OIL) use->position = TOOLS[tool].Use_Slot;
-    else if (tool >= MASK) Tool_Home = Touch_Point;
+    const Carry carry = TOOLS[tool].carry;
+    thumb->visible = carry != Carry::Becomes;
+    use->visible = carry != Carry::Itself;
+    if (carry == Carry::Itself) use->position = TOOLS[tool].Use_Slot;
+    else if (carry != Carry::Becomes) Tool_Home = Touch_Point;
 }
 
 void Backspaview::open_bowl() {
@@ -623,21 +691,17 @@ void Backspaview::touch_moved(const Touch& touch) {
     if (Touch_Lock != IN_HAND) return;
     if (Tool_Held) carry_tool();
     else if (Slider.held()) sliderMethode();
-    else if (Sprite* item = held_item()) carry_item(item);
+    else if (const ItemRow* row = held_item()) carry_item(*row);
 }
 
-Sprite* Backspaview::held_tool() const { return Tool_No >= OIL ? Panel_Thumb[Tool_No] : Use_Tool[Tool_No]; }
+Sprite* Backspaview::held_tool() const {
+    return TOOLS[Tool_No].carry == Carry::Itself ? Panel_Thumb[Tool_No] : Use_Tool[Tool_No];
+}
 
 // What is in hand that isn't from the tray, if anything.
-Sprite* Backspaview::held_item() const {
-    switch (Step_No) {
-        case Stage::Steam: return Steam_Machine;
-        case Stage::Clay: return Clay_Thumb;
-        case Stage::RoseWater: return Rose_Thumb;
-        case Stage::Stick: return Stick_Thumb;
-        case Stage::Stir: return Stick_Use;
-        default: return nullptr;
-    }
+const Back::ItemRow* Backspaview::held_item() const {
+    const auto row = std::ranges::find(ITEMS, Step_No, &ItemRow::stage);
+    return row == std::end(ITEMS) ? nullptr : &*row;
 }
 
 void Backspaview::carry_tool() {
@@ -646,20 +710,11 @@ void Backspaview::carry_tool() {
     (this->*TOOLS[Tool_No].action)();
 }
 
-void Backspaview::carry_item(Sprite* item) {
-    const auto carry = [&](Vec2 to, Vec2 tip, void (Backspaview::*action)()) {
-        item->position = to;
-        Tool_Tip->position = tip;
-        (this->*action)();
-    };
-    const auto [x, y] = Touch_Point;
-    switch (Step_No) {
-        case Stage::Steam: return carry({STEAM_MACHINE.x, y}, {x - 100, y - 50}, &Back::Tool2_Action);
-        case Stage::Clay: return carry({x, y}, {x, y + 50}, &Back::Tool9_Action);
-        case Stage::RoseWater: return carry({x, y}, {x, y + 50}, &Back::Tool10_Action);
-        case Stage::Stick: return carry({x, y}, {x, y + 50}, &Back::Tool11_Action);
-        default: return carry({x, 476}, {x, 466}, &Back::Tool12_Action);
-    }
+void Backspaview::carry_item(const ItemRow& row) {
+    Sprite* item = this->*row.item;
+    item->position = row.follow(Touch_Point);
+    Tool_Tip->position = (row.tip_from_finger ? Touch_Point : item->position) + row.tip;
+    (this->*row.action)();
 }
 
 // What was in hand has done its work, so lifting the finger no longer sends it back.
@@ -701,19 +756,32 @@ void Backspaview::finish_rubbing(Vec2 reward_at) {
 }
 
 // Brushes put a layer on, and towels take it off.
-void Backspaview::rub_with_tool(Sprite* layer, int step) {
+void Backspaview::rub_with_tool(int tool, Sprite* layer, int step) {
     if (!Tool_Tip->overlaps(layer) || !rub_layer(layer, step, step > 0 ? CREAM_CLIP : TOWEL_CLIP)) return;
     layer->opacity = step > 0 ? 255 : 0;
     ProgressPanel_Go(0.5f);
-    put_away(Use_Tool[Tool_No], Panel_Thumb[Tool_No]);
-    if (Tool_No == CREAM_BRUSH) massage_after(1);
-    else change_tools(Tool_No);
+    put_away(Use_Tool[tool], Panel_Thumb[tool]);
+    if (tool == CREAM_BRUSH) massage_after(tool, 1);
+    else change_tools(tool);
 }
 
+void Backspaview::Tool3_Action() { rub_with_tool(CLEANSER_TOWEL, Cleanser_Layer, -1); }
+void Backspaview::Tool7_Action() { rub_with_tool(SCRUB, Scrub_Layer, +1); }
+void Backspaview::Tool8_Action() { rub_with_tool(SCRUB_TOWEL, Scrub_Layer, -1); }
+void Backspaview::Tool13_Action() { rub_with_tool(MASK, Clay_Layer, +1); }
+void Backspaview::Tool14_Action() { rub_with_tool(MASK_TOWEL, Clay_Layer, -1); }
+void Backspaview::Tool15_Action() { rub_with_tool(CREAM_BRUSH, Cream_Layer, +1); }
+
+// The steam leaves the cleanser's opacity as it is, and softens its look in three steps as the bar fills.
 void Backspaview::Tool2_Action() {
     if (!Tool_Tip->overlaps(Cleanser_Layer)) return;
     Steam_Particle->visible = true;
-    if (!rub_layer(Cleanser_Layer, 0, {"spa_steam.mp3", 0.78f})) return;
+    const bool done = rub_layer(Cleanser_Layer, 0, {"spa_steam.mp3", 0.78f});
+    if (const int softened = std::min(3, static_cast<int>(Progress_Bar->percent() / 25)); softened > 0) {
+        const std::string look = format("RV_cleanser_steamed_%d.png", softened);
+        if (Cleanser_Layer->image_name() != look) Cleanser_Layer->set_image(look);
+    }
+    if (!done) return;
     Steam_Particle->visible = false;
     ProgressPanel_Go1();
     ToolOut(Out::SteamMachine);
@@ -772,8 +840,8 @@ void Backspaview::Tool5_Action() {
         thumb->position = TOOLS[STRIP].Thumb_Slot;
         thumb->visible = true;
     });
-    offer_again(Stage::LayStrip, 1.2f);
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 1.2f);
+    offer_again(STRIP, Stage::LayStrip, 1.2f);
+    hint_tray(STRIP, AGAIN_ON_TRAY, 1.2f);
 }
 
 void Backspaview::Tool6_Action() {
@@ -786,7 +854,7 @@ void Backspaview::Tool6_Action() {
     const bool last = all_marked(Pimple, TREATED);
     after(last ? 4.5f : 3, [this] { put_away(Use_Tool[PIMPLE_TOOL], Panel_Thumb[PIMPLE_TOOL]); });
     if (last) change_tools(PIMPLE_TOOL, 6);
-    else offer_again(Stage::Pimples, 3.5f);
+    else offer_again(PIMPLE_TOOL, Stage::Pimples, 3.5f);
 }
 
 void Backspaview::Tool16_Action() {
@@ -804,13 +872,13 @@ void Backspaview::Tool16_Action() {
         hint_stone(Stone_Out_No);
         return;
     }
-    offer_again(Stage::CreamThenStones, 1);
+    offer_again(STONE, Stage::CreamThenStones, 1);
     after(1.2f, [this] {
         Use_Tool[STONE]->set_image(format("RV_stone_use_%d.png", ++Stone_No));
         // A quick player has the next stone in hand already.
         if (Tool_Held) Stone_Hint[Stone_No]->visible = true;
     });
-    OneWayHandMove(NEW_ON_TRAY, ONTO_BACK, 0, 1);
+    hint_tray(STONE, NEW_ON_TRAY, 1);
 }
 
 // Pouring
@@ -830,7 +898,7 @@ void Backspaview::Tool1_Action() {
     after(4.5f, [this] { put_away(Use_Tool[CLEANSER], Panel_Thumb[CLEANSER]); });
     after(5, [this] { ToolCome(Come::Praise); });
     after(6, [this] { Step_No = Stage::MassageCleanser; });
-    massage_after(6);
+    massage_after(CLEANSER, 6);
 }
 
 // Once it is near its hidden working self, the dragged item jumps there and the two change places.
@@ -859,7 +927,7 @@ void Backspaview::Tool17_Action() {
     start_pouring(Use_Tool[OIL], "RC_pour_liquid.mp3", "oil_bottle_use_2.png", "RV_usetool_12.png");
     Oil_Drop->after(1, scale_to(2, 1));
     finish_pouring(Panel_Thumb[OIL], Use_Tool[OIL], Oil_Drop);
-    massage_after(Pour_Time + 1);
+    massage_after(OIL, Pour_Time + 1);
 }
 
 void Backspaview::Tool18_Action() {
@@ -867,7 +935,7 @@ void Backspaview::Tool18_Action() {
     Lotion_Drop->run(delay(1), together(move_by(1, {0, -50}), scale_to(1, 1), sound("LF_Drop.mp3")), hide());
     Lotion_Body_Drop->after(2, scale_to(1, 1));
     finish_pouring(Panel_Thumb[LOTION], Use_Tool[LOTION], Lotion_Body_Drop);
-    massage_after(Pour_Time + 1);
+    massage_after(LOTION, Pour_Time + 1);
 }
 
 // The mixing bowl
@@ -892,8 +960,8 @@ void Backspaview::Tool10_Action() {
 
 void Backspaview::Tool11_Action() {
     if (!lands_on(Stick_Thumb, Stick_Use)) return;
-    Hint_From = {515, 445};
-    Hint_To = {228, 433};
+    Hint_From = STIR_FROM;
+    Hint_To = STIR_TO;
     hint_item(1);
     unlock_after(1);
 }
@@ -924,17 +992,18 @@ void Backspaview::Tool12_Action() {
 
 void Backspaview::touch_ended(const Touch& touch) {
     Touch_Point = touch.point;
-    if (Sprite* item = held_item()) return_item(item);
+    if (const ItemRow* row = held_item()) return_item(*row);
     else if (Tool_Held) return_tool();
     else if (Slider.held()) release_knob();
 }
 
-void Backspaview::return_item(Sprite* item) {
+void Backspaview::return_item(const ItemRow& row) {
+    Sprite* item = this->*row.item;
     Step_No = previous(Step_No);
     stop_rub();
     Return_Sound();
     item->run(go_home(Tool_Home), show());
-    if (item == Steam_Machine) OneWayHandMove(STEAM_FROM, STEAM_TO, 1, 0.6f, 0.7f);
+    if (row.stage == Stage::Steam) OneWayHandMove(STEAM_FROM, STEAM_TO, 1, 0.6f, 0.7f);
     else hint_item(0.6f);
     unlock_after(0.6f);
 }
@@ -944,12 +1013,12 @@ void Backspaview::return_tool() {
     Tool_Held = false;
     HideAllArrow(10);
     stop_rub();
-    const bool stays_out = Tool_No >= MASK && Tool_No != STONE;
-    held_tool()->run(go_home(Tool_Home), stays_out ? show() : hide());
+    const Carry carry = TOOLS[Tool_No].carry;
+    held_tool()->run(go_home(Tool_Home), carry == Carry::Beside || carry == Carry::Itself ? show() : hide());
     Panel_Thumb[Tool_No]->opacity = FREE;
     Panel_Thumb[Tool_No]->after(0.5f, show());
     if (Tool_No == MASK_TOWEL) Use_Tool[MASK_TOWEL]->set_image("RV_usetool_9.png");
-    OneWayHandMove(AGAIN_ON_TRAY, ONTO_BACK, 0, 0.6f);
+    hint_tray(Tool_No, AGAIN_ON_TRAY, 0.6f);
     unlock_after(0.6f);
 }
 

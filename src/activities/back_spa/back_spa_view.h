@@ -111,15 +111,35 @@ public:
 private:
     enum class Come { Massage = 1, SteamMachine, StripArrows, Clay, RoseWater, Stick, Praise = 100 };
     enum class Out { SteamMachine = 1, Clay, RoseWater, Stick };
+    // How a tray tool is taken up, which decides what stays on the tray while it is in hand, what is
+    // carried, and what is left where it was picked up when it comes back.
+    enum class Carry : std::uint8_t {
+        Becomes,  // the thumb turns into the tool, and back
+        Beside,   // the tool lies beside its thumb, and is put down again where it was taken
+        Taken,    // a stone is taken off the thumb's pile, and goes back onto it
+        Itself,   // the thumb is carried to where its pouring self waits unseen
+    };
     struct ToolRow {
         Vec2 Thumb_Slot;
         void (Backspaview::*action)();
         Vec2 tip;  // from the held sprite
+        Carry carry = Carry::Becomes;
         bool shows_progress = false;
         Vec2 Use_Slot{};
         const char* in_hand = nullptr;  // if that isn't the picture it comes with
     };
     static const Numbered<ToolRow, 13> TOOLS;
+    // Something from off the tray, in hand at its stage: where it goes with the finger, and where its
+    // probe is, from the finger or from the item.
+    struct ItemRow {
+        Stage stage;
+        Sprite* Backspaview::*item;
+        Vec2 (*follow)(Vec2 finger);
+        Vec2 tip;
+        bool tip_from_finger;
+        void (Backspaview::*action)();
+    };
+    static const ItemRow ITEMS[];
 
     void build_back();
     void build_slider();
@@ -130,13 +150,13 @@ private:
     void button_IN(int tool);
     void button_Out(int tool);
     void change_tools(int tool, float wait = 1);
-    void massage_after(float seconds);
+    void massage_after(int tool, float seconds);
     void ToolCome(Come what);
     void bring_bowl_item(Sprite* item, Vec2 to, Stage waiting);
     void ToolOut(Out what);
     void close_bowl();
     void wait_for(Stage stage, float seconds);
-    void offer_again(Stage stage, float seconds);
+    void offer_again(int tool, Stage stage, float seconds);
 
     void sliderbar_Come();
     void sliderMethode();
@@ -146,6 +166,9 @@ private:
 
     void OneWayHandMove(Vec2 from, Vec2 to, float rotation, float wait, float scale = 1) const;
     void HandTapEffect(Vec2 at) const;
+    void hint_tray(int tool, Vec2 from, float wait) const;
+    const Node* next_target(int tool, Vec2 from) const;
+    Vec2 reach(Vec2 from, Vec2 tip, const Node* target) const;
     void hint_item(float wait) const;
     void hint_stone(int stone) const;
     void ArrowIndication(Vec2 at, int arrow) const;
@@ -172,23 +195,23 @@ private:
 
     void touch_moved(const Touch& touch) override;
     Sprite* held_tool() const;
-    Sprite* held_item() const;
+    const ItemRow* held_item() const;
     void carry_tool();
-    void carry_item(Sprite* item);
+    void carry_item(const ItemRow& row);
     void end_use();
     void put_away(Sprite* tool, Sprite* thumb) const;
 
     bool count_rub(RubClip clip);
     bool rub_layer(Sprite* layer, int step, RubClip clip);
     void finish_rubbing(Vec2 reward_at);
-    void rub_with_tool(Sprite* layer, int step);
+    void rub_with_tool(int tool, Sprite* layer, int step);
     void Tool2_Action();  // steam
-    void Tool3_Action() { rub_with_tool(Cleanser_Layer, -1); }
-    void Tool7_Action() { rub_with_tool(Scrub_Layer, +1); }
-    void Tool8_Action() { rub_with_tool(Scrub_Layer, -1); }
-    void Tool13_Action() { rub_with_tool(Clay_Layer, +1); }
-    void Tool14_Action() { rub_with_tool(Clay_Layer, -1); }
-    void Tool15_Action() { rub_with_tool(Cream_Layer, +1); }
+    void Tool3_Action();
+    void Tool7_Action();
+    void Tool8_Action();
+    void Tool13_Action();
+    void Tool14_Action();
+    void Tool15_Action();
     void Tool4_Action();  // wax
 
     int treat_one_of(std::span<Sprite* const> targets, Stage meanwhile);
@@ -210,7 +233,7 @@ private:
     void Tool12_Action();  // stirring
 
     void touch_ended(const Touch& touch) override;
-    void return_item(Sprite* item);
+    void return_item(const ItemRow& row);
     void return_tool();
     void release_knob();
 };

@@ -57,7 +57,8 @@ struct Hair_Spa::Rub {
 
 namespace {
 
-// The hint glides from `grip` on the tool to `to`, which is measured from `on` if there is one.
+// The hint glides from `grip` on the tool to `to`, which is measured from `on` if there is one. Where it
+// ends, the tool does its work, and not before it is nearly there.
 struct ToolRow {
     Piece sprite;
     Vec2 grip, to{};
@@ -91,7 +92,7 @@ constexpr auto WATER = "Effect_water.mp3", SWOOSH = "MacroTool_Come.mp3", POP = 
                SQUELCH = "DT_Cream.mp3";
 constexpr auto STARS = "Gen_Par.plist";
 
-constexpr Vec2 GRIP{30, 45}, HIGH_GRIP{30, 85}, ON_THE_HAIR{528.000732f, 684.168945f};
+constexpr Vec2 GRIP{30, 45}, HANDLE{30, 0}, ON_THE_HAIR{528.000732f, 684.168945f};
 constexpr Piece REACH = &Hair::Drop_Sensor, RUB = &Hair::Rub_Sensor, STIR = &Hair::Mix_Sensor;
 constexpr RubClip CREAM_CLIP{SQUELCH, 0.6f}, TOWEL_CLIP{"towel.mp3", 0.63f}, MIX_CLIP{"Tolvi_mix.mp3", 0.73f};
 
@@ -104,14 +105,14 @@ constexpr Numbered<ToolRow, 16> TOOLS{{{
     {&Hair::Towel_Tool_1,     GRIP,      ON_THE_HAIR},
     {&Hair::Comb_Tool,        GRIP,      ON_THE_HAIR},
     {&Hair::Bowl_Thumb,       {30, 90}},
-    {&Hair::Spa_Cream_2,      HIGH_GRIP, {262.382f, 470.912f}},
+    {&Hair::Spa_Cream_2,      HANDLE,    {245, 500}},
     {&Hair::Liquid_Tool,      GRIP,      {540.457f, 507.057f}},
-    {&Hair::Mixer_Tool,       HIGH_GRIP, {530.71f, 511.156f}},
+    {&Hair::Mixer_Tool,       HANDLE,    {530.71f, 511.156f}},
     {&Hair::Brush_Tool,       GRIP,      {496.509f, 278.955f}},
     {&Hair::Steam_Tool,       GRIP,      {471.66f, 855.144f}},
     {&Hair::Shower_Tool_3,    GRIP,      ON_THE_HAIR},
     {&Hair::Towel_Tool_2,     GRIP,      ON_THE_HAIR},
-    {&Hair::Dryer_Tool,       GRIP,      ON_THE_HAIR},
+    {&Hair::Dryer_Tool,       GRIP,      {468, 440}},
     {&Hair::Serum_Tool,       GRIP,      GRIP, &Hair::Serum_On_Hair_1},
 }}};
 
@@ -125,12 +126,12 @@ constexpr Hair::Use USES[] = {
     {Stage::RinseConditioner, SHOWER_2,    RUB,   SHOWER_USE,                   SHOWER_THUMB,           {0, 60}, 2, &Hair::Shower_Particle_2, WATER},
     {Stage::FirstTowel,       TOWEL_1,     RUB,   TOWEL_USE,                    TOWEL_THUMB},
     {Stage::Comb,             COMB,        RUB,   COMB_USE,                     COMB_THUMB},
-    {Stage::DipSpoon,         SPOON,       REACH, nullptr,                      nullptr,                {0, -75}},
+    {Stage::DipSpoon,         SPOON,       REACH, nullptr,                      nullptr,                {0, -75}, 1},
     {Stage::EmptySpoon,       SPOON,       REACH, "spoon_use_1vemmmra.png",     UPRIGHT_SPOON},
     {Stage::PourLiquid,       LIQUID,      REACH, "liquid_usevemra.png",        LIQUID_THUMB},
     {Stage::DipMixer,         MIXER,       REACH},
     {Stage::Mix,              MIXER,       STIR,  nullptr,                      nullptr,                {0, -50}, 3},
-    {Stage::DipBrush,         BRUSH,       REACH, BRUSH_USE,                    "brush_thumbvemra.png", {0, -50}},
+    {Stage::DipBrush,         BRUSH,       REACH, BRUSH_USE,                    "brush_thumbvemra.png", {0, -50}, 1},
     {Stage::Paint,            BRUSH,       RUB,   "brush_use_2vemra.png",       BRUSH_USE,              {-45, 45}, 3},
     {Stage::RubCream,         HAND,        RUB},
     {Stage::PlaceSteamer,     STEAMER,     REACH},
@@ -148,7 +149,7 @@ constexpr Hair::Rub RUBS[] = {
     {Stage::RubConditioner,   CREAM_CLIP, {&Hair::Conditioner_On_Hair_1},               {&Hair::Conditioner_On_Hair_2},           SHOWER_2},
     {Stage::RinseConditioner, {},         {&Hair::Conditioner_On_Hair_2},               {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2}, TOWEL_1},
     {Stage::FirstTowel,       TOWEL_CLIP, {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2},     {},                                       COMB},
-    {Stage::Comb,             TOWEL_CLIP, {},                                           {&Hair::Comb_Hair},                       BOWL,        {222.559f, 386.354f}},
+    {Stage::Comb,             TOWEL_CLIP, {},                                           {&Hair::Comb_Hair},                       BOWL,        {245, 425}},
     {Stage::Mix,              MIX_CLIP,   {&Hair::Popup_Bowl_Liquid},                   {},                                       BRUSH,       {470.188f, 229.603f}},
     {Stage::Paint,            CREAM_CLIP, {},                                           {&Hair::Hair_Cream_2},                    HAND,        {350.208862f, 472.084015f}},
     {Stage::RubCream,         CREAM_CLIP, {&Hair::Hair_Cream_2},                        {&Hair::Hair_Cream_1},                    STEAMER,     {477.959f, 861.653f}},
@@ -181,6 +182,7 @@ constexpr Rubbing COUNT_DOWN{-1, 10};
 constexpr double BAR_STEP = 0.408163265306122;
 constexpr float FULL = 97;
 constexpr float TURNED = -90;
+constexpr float LANDING = 1;  // seconds for a tool to land where it works
 constexpr int NOT_STARTED = 1000;
 
 constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
@@ -200,8 +202,6 @@ void slide(std::initializer_list<Sprite*> sprites, Vec2 by) {
 }
 
 Action swoosh_by(Vec2 by) { return together(sound(SWOOSH), slide_by(by)); }
-
-Action leap_to(Vec2 at) { return jump_to(1, at, 100); }
 
 Action hop_to_scale(float scale) { return together(hop(1), scale_to(1, scale)); }
 
@@ -347,10 +347,14 @@ void Hair_Spa::ToolOut(int tool) {
     if (tool == MIXER) slide({Popup_Bowl_Back, Popup_Bowl_Cream, Popup_Bowl_Liquid, Popup_Bowl_Front}, RIGHTWARD);
 }
 
+// Like a tool, the hand frees touches once it is there.
 void Hair_Spa::RubHand_Come() {
     if (Massage_Hand->opacity != FREE) return;
     Massage_Hand->opacity = USED;
-    Massage_Hand->run(swoosh_by(LEFTWARD), [this] { RubHand_Indicator(); });
+    Massage_Hand->run(swoosh_by(LEFTWARD), [this] {
+        RubHand_Indicator();
+        unlock_after(0.2f);
+    });
 }
 
 void Hair_Spa::RubHand_Go() {
@@ -408,7 +412,7 @@ void Hair_Spa::Clock() {
     constexpr float STEAMING = 7.5f;
     Clock_Layer->let_an_hour_pass();
     if (Step_No != Stage::SteamerComesDown) return;
-    Step_No = Stage::TapSteamer;
+    lock_and_step(1);
     Background->after(STEAMING, [this] { Steam_Particle->visible = false; });
     HandTapEffect({494.757f, 886.849f}, STEAMING);
     unlock_after(7.7f);
@@ -426,9 +430,9 @@ void Hair_Spa::ViewEndParticle() {
 
 // Taps and picks
 
-// Every change of stage locks afresh: the unlock that follows the spoon comes late, when the next tool may
-// be in hand already.
-void Hair_Spa::step_by(int steps) {
+// Every change of stage locks touches afresh, until whatever frees them next: the unlock that follows the
+// spoon comes late, when the next tool may be in hand already.
+void Hair_Spa::lock_and_step(int steps) {
     Step_No = Step_No + steps;
     Touch_Lock = 1;
 }
@@ -443,7 +447,7 @@ Sprite* Hair_Spa::wanted() const {
 void Hair_Spa::touch_began(const Touch& touch) {
     const Sprite* tool = wanted();
     if (Touch_Lock != 0 || !tool || !tool->contains(touch.point)) return;
-    step_by(1);
+    lock_and_step(1);
     Tap_Sound();
     if (const Use* use = row_of(USES, Step_No)) pick_up(*use);
     else if (tool == Bowl_Thumb) open_bowl();
@@ -508,7 +512,7 @@ void Hair_Spa::keep_mixer_in_bowl() const {
 // Tools that do their work by themselves; the player only has to get them near
 
 void Hair_Spa::arrive(const Use& use) {
-    step_by(1);
+    lock_and_step(1);
     audio().play(POP);
     switch (use.stage) {
         case Stage::DipSpoon: return dip_spoon();
@@ -527,18 +531,19 @@ void Hair_Spa::pour(const Use& use) {
         drop->run(repeat(3, show(), move_by(0.9f, fall), hide(), move_by(0.1f, -fall)));
     };
     Tool_Tip->position = FAR_ABOVE;
-    sprite_of(use.tool)->run(leap_to(row.from), look_like(row.pouring), drip, delay(3), move_to(1, Tool_Home),
+    sprite_of(use.tool)->run(land_at(row.from, LANDING), look_like(row.pouring), drip, delay(3), move_to(1, Tool_Home),
                              look_like(use.put_down), dismiss(use.tool), delay(1), bring(row.next));
     run(repeat(3, delay(1), &Drop_Sound));
     product->after(2, fade_to(2, 255));
     ToolCompleteParticle(use.tool == SERUM ? Vec2{456.000793f, 746.366089f} : product->position, 0.5f, 4, STARS);
+    // As the next arrives. It also puts off the spoon's late unlock, which would free the mixer early.
     unlock_after(7.2f);
 }
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    Spa_Cream_2->run(leap_to({228.067f, 478.206f}), stand_spoon_up(), sound(SQUELCH),
-                     aim_at({502.800842f, 424.563416f}, 3));
+    // Small, and where the hints end, so that the spoon, the bottle and the mixer are over the bowl when they work.
+    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH), aim_at({535, 490}, 1));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
 }
@@ -549,7 +554,7 @@ void Hair_Spa::empty_spoon() {
     Tool_Tip->position = FAR_ABOVE;
     // Started first: its praise falls due in the frame in which the liquid's arrival shuts the gate.
     ToolCompleteParticle(Popup_Bowl_Cream->position, 0.5f, 4, STARS);
-    Spa_Cream_2->run(leap_to({574.984f, 604.413f}), change_image("spoon_use_1vemra.png"), sound(SQUELCH), drip,
+    Spa_Cream_2->run(land_at({574.984f, 604.413f}, LANDING), change_image("spoon_use_1vemra.png"), sound(SQUELCH), drip,
                      delay(1), fill, move_to(1, {250.138f, 274.662f}), change_image(FLAT_SPOON), dismiss(SPOON),
                      delay(1), bring(LIQUID));
     unlock_after(7.2f);
@@ -557,7 +562,7 @@ void Hair_Spa::empty_spoon() {
 
 void Hair_Spa::dip(Sprite* tool, Vec2 at, Action on_landing, Vec2 reward_at) {
     Drop_Sensor->position = FAR_ABOVE;
-    tool->run(leap_to(at), std::move(on_landing), sound(SQUELCH), sparkle(reward_at), delay(1));
+    tool->run(land_at(at, LANDING), std::move(on_landing), sound(SQUELCH), sparkle(reward_at), delay(1));
     await_second_pick();
 }
 
@@ -575,7 +580,7 @@ void Hair_Spa::place_steamer() {
         Clock();
     };
     Drop_Sensor->position = FAR_ABOVE;
-    Steam_Tool->run(leap_to(STEAMER_ON), hide(), move_to(0.01f, STEAMER_ON + UPWARD), show(),
+    Steam_Tool->run(land_at(STEAMER_ON, LANDING), hide(), move_to(0.01f, STEAMER_ON + UPWARD), show(),
                     change_image("steam_usevemra.png"), swoosh_by(-UPWARD), steam, delay(1));
 }
 
@@ -597,7 +602,7 @@ void Hair_Spa::rub_with(const Use& use) {
 }
 
 void Hair_Spa::finish_rubbing(const Use& use, const Rub& rub) {
-    step_by(1);
+    lock_and_step(1);
     Progress_Bar->set_percent(100);
     ProgressPanel_Go(0.5f);
     Rub_Sensor->position = FAR_BELOW;
@@ -605,22 +610,30 @@ void Hair_Spa::finish_rubbing(const Use& use, const Rub& rub) {
     audio().stop(Loop_Sound_Id);
     const Action next = sequence(
         rub.next ? bring(*rub.next) : [this] { ViewEndParticle(); }, aim_at(rub.next_target));
-    if (use.stage == Stage::Mix) return close_bowl(next);
-
-    Rub_Sensor->opacity = 0;
-    settle_layers(rub);
-    if (use.stage == Stage::Paint) {
-        Brush_Tool->run(sparkle({457.200836f, 636.394348f}), delay(1), move_to(1, Tool_Home), look_like(use.put_down),
-                        delay(0.5f), dismiss(BRUSH), delay(1), next);
-        return unlock_after(4.7f);  // once the massage hand has arrived
+    switch (use.stage) {
+        case Stage::Mix: return close_bowl(next);
+        case Stage::Paint: return put_brush_away(rub, next);
+        default: return put_away(use, rub, next);
     }
+}
+
+void Hair_Spa::put_away(const Use& use, const Rub& rub, const Action& next) {
+    settle_layers(rub);
     stop_spray(use);
     sprite_of(use.tool)->run(move_to(1, Tool_Home), look_like(use.put_down), dismiss(use.tool), delay(1), next);
     ToolCompleteParticle({476.400818f, 621.070435f}, 1, 0.5f, STARS);
 }
 
-// A trace of the dirt stays, and the first rinse dries by itself.
+// The brush waits over the hair while the cream sparkles.
+void Hair_Spa::put_brush_away(const Rub& rub, const Action& next) {
+    settle_layers(rub);
+    Brush_Tool->run(sparkle({457.200836f, 636.394348f}), delay(1), move_to(1, Tool_Home), change_image(BRUSH_USE),
+                    delay(0.5f), dismiss(BRUSH), delay(1), next);
+}
+
+// The counter is emptied. A trace of the dirt stays, and the first rinse dries by itself.
 void Hair_Spa::settle_layers(const Rub& rub) {
+    Rub_Sensor->opacity = 0;
     for (const Piece layer : rub.falling) {
         if (!layer || layer == &Hair::Dirt_Hair) continue;
         (this->*layer)->opacity = 0;
@@ -660,7 +673,7 @@ void Hair_Spa::touch_ended(const Touch&) {
     if (use->is_rub()) audio().stop(Loop_Sound_Id);
     if (onward) OneWayHandMove(onward->from, onward->to, 0, 0.5f);
     unlock_after(0.6f);
-    step_by(-1);
+    lock_and_step(-1);
 }
 
 }  // namespace salon

@@ -105,7 +105,7 @@ private:
     void Clock();
     void ViewEndParticle();
 
-    void step_by(int steps);
+    void lock_and_step(int steps);
     void touch_began(const Touch& touch) override;
     void pick_up(const Use& use);
     void open_bowl();
@@ -123,6 +123,8 @@ private:
     void place_steamer();
     void rub_with(const Use& use);
     void finish_rubbing(const Use& use, const Rub& rub);
+    void put_away(const Use& use, const Rub& rub, const Action& next);
+    void put_brush_away(const Rub& rub, const Action& next);
     void settle_layers(const Rub& rub);
     void close_bowl(const Action& next);
     void stop_spray(const Use& use) const;

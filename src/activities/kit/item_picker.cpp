@@ -20,6 +20,15 @@ void show_page(std::span<Sprite* const> items, int per_page, int page, Sprite* b
     forward->opacity = page < last_page ? ENABLED : DISABLED;
 }
 
+Action flight(Vec2 from, Vec2 to) { return sequence(place(from), together(move_to(0.5f, to), scale_to(0.5f, 1))); }
+
+void unlock_for_good(const std::string& key, std::span<Sprite* const> badges) {
+    store().set(key, true);
+    store().flush();
+    for (Sprite* badge : badges)
+        if (badge) badge->visible = false;
+}
+
 ItemPicker::ItemPicker(std::string_view name, const char* unlock_key) : Scene(name), unlock_key_(unlock_key) {}
 
 void ItemPicker::slide_panel(float wait, Vec2 to) const {
@@ -63,13 +72,9 @@ void ItemPicker::hang_badges(std::span<Sprite* const> items, float drop, bool lo
 
 void ItemPicker::onUserEarnedReward() {
     if (Category_No > 0) {
-        for (Sprite* badge : Lock_Badge) {
-            if (!badge) continue;
-            badge->visible = false;
-            badge->position = PARKED;
-        }
-        store().set(format(unlock_key_, Category_No), true);
-        store().flush();
+        unlock_for_good(format(unlock_key_, Category_No), Lock_Badge);
+        for (Sprite* badge : Lock_Badge)
+            if (badge) badge->position = PARKED;
     }
     Quillomar::removeQuillomARRewardListener();
 }
@@ -77,8 +82,7 @@ void ItemPicker::onUserEarnedReward() {
 void ItemPicker::fly_item(Sprite* flyer, std::string_view image, const Sprite* item, Vec2 to, Action on_arrival) const {
     flyer->scale = 0.2f;
     flyer->set_image(image);
-    flyer->run(place(Item_Panel->to_parent()(item->position)), show(), together(move_to(0.5f, to), scale_to(0.5f, 1)),
-               std::move(on_arrival), hide());
+    flyer->run(show(), flight(Item_Panel->to_parent()(item->position), to), std::move(on_arrival), hide());
 }
 
 }  // namespace salon

@@ -22,6 +22,12 @@ bool tap_arrow(Sprite* arrow, Vec2 point);
 // leads nowhere. What the items are doing is not stopped.
 void show_page(std::span<Sprite* const> items, int per_page, int page, Sprite* back, Sprite* forward);
 
+// An item on its way from a panel to its place: there in half a second, and grown to full size.
+Action flight(Vec2 from, Vec2 to);
+
+// What a video earns: what `key` names stays unlocked from now on, and the badges go. Null badges are skipped.
+void unlock_for_good(const std::string& key, std::span<Sprite* const> badges);
+
 // What the makeup, the nail designer and the decoration have in common: a side panel that shows the open
 // category's items a page at a time, most of them locked until a video has been watched for that category.
 //
@@ -57,7 +63,7 @@ protected:
     // has not been unlocked.
     void hang_badges(std::span<Sprite* const> items, float drop, bool locking = true) const;
 
-    // The flyer takes the picture and grows on its way from an item of the panel to a place in the scene.
+    // The flyer takes the picture, shows, and makes its flight from an item of the panel to a place in the scene.
     void fly_item(Sprite* flyer, std::string_view image, const Sprite* item, Vec2 to, Action on_arrival) const;
 
 private:

@@ -98,7 +98,7 @@ void NailSpa::build_popups() {
     Clock_Layer = add<ClockPopup>(0, BACKDROP);
     Clock_Layer->add_usual_parts();
     Popup.emplace(this, 1000, this,
-                  VideoPopup::Board{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
+                  VideoBoard::Setting{BACKDROP, {384, 300}, {650, 750}, "button_sound.mp3", Background});
 }
 
 NailSpa::Hint NailSpa::nearest_first(Hint hint) {

@@ -114,7 +114,7 @@ public:
     ClockPopup* Clock_Layer{};
 
     std::optional<ColourPanel> Panel;
-    std::optional<VideoPopup> Popup;
+    std::optional<VideoBoard> Popup;
     Sprite* Colour_Brush{};
     Sprites Nail_Paints;
     std::vector<DotClip*> Nail_Clips;

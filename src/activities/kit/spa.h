@@ -42,6 +42,7 @@ protected:
     void touchmanage() { Touch_Lock = 0; }
 
     void HideOneWayHand() { park(Hand_Pointer); }
+    // More than a sound: the hint hand goes too. The scenes call it, by its old name, for each tap they take.
     void Tap_Sound();
     static void Intersects_Sound();
     void play_rub(RubClip clip);

@@ -16,7 +16,7 @@ inline Action slide_away() { return slide_by({OFFSTAGE, 0}); }
 // What a tool does when it is let go.
 inline Action go_home(Vec2 home) { return move_to(0.5f, home, Ease::BackInOut); }
 // How a tool lands where it will pour or work.
-inline Action land_at(Vec2 at) { return jump_to(0.5f, at, 100); }
+inline Action land_at(Vec2 at, float seconds = 0.5f) { return jump_to(seconds, at, 100); }
 inline Action hop(float seconds, float height = 100) { return jump_by(seconds, {}, height); }
 
 // Water, steam or bubbles that flow for ever and are only shown and hidden.

@@ -86,7 +86,7 @@ Dressup_View::Dressup_View() : Scene("Dressup_View") {
     build_doll();
     build_panel();
     Video_Popup.emplace(this, 1000, this,
-                        VideoPopup::Board{"black_screen.png", {386, 267}, {619, 748}, CLICK, Background});
+                        VideoBoard::Setting{"black_screen.png", {386, 267}, {619, 748}, CLICK, Background});
     Fly_Item = add_sprite("Top_01_thumb_Pelko.png", PARKED);
     ToolCome(1);
 }
@@ -165,11 +165,7 @@ void Dressup_View::ViewCompleteParticle(float) {
 }
 
 void Dressup_View::onUserEarnedReward() {
-    if (Category_No != NONE) {
-        store().set(unlock_key(Category_No), true);
-        store().flush();
-        for (Sprite* badge : Lock_Badge[Category_No]) badge->visible = false;
-    }
+    if (Category_No != NONE) unlock_for_good(unlock_key(Category_No), Lock_Badge[Category_No]);
     Quillomar::removeQuillomARRewardListener();
 }
 
@@ -266,21 +262,21 @@ void Dressup_View::tap_item(Vec2 point) {
         if (!node->visible || !node->contains(point)) continue;
         Item_No = item;
         if (Lock_Badge[Category_No][item]->visible) return Video_Popup->open();
+        Cat_Done[Category_No] = true;
         fly_to_doll(Category_No);
-        return check_done();
+        return finale_after_full_round();
     }
 }
 
 void Dressup_View::fly_to_doll(int category) {
     audio().play("button_touch123.mp3");
     Fly_Item->set_image(format(GARMENTS[category].image, Item_No));
+    const Action unlock_icons = [this, category] {
+        if (category == Category_No) Touch_Lock = false;
+    };
     Fly_Item->run(
-        place(Page_Node[category][Item_No]->position),
-        together(move_to(0.5f, GARMENTS[category].target), scale_to(0.5f, 1)), [this, category] { wear(category); },
-        place(PARKED), scale_to(0, 0.3f), delay(0.5f),
-        [this, category] {
-            if (category == Category_No) Touch_Lock = false;
-        });
+        flight(Page_Node[category][Item_No]->position, GARMENTS[category].target), [this, category] { wear(category); },
+        place(PARKED), scale_to(0, 0.3f), delay(0.5f), unlock_icons);
 }
 
 // A new bottom leaves a dress on: it is there for when a top takes the dress off.
@@ -298,9 +294,8 @@ void Dressup_View::wear(int category) {
     ToolEnd(Worn[category]->position);
 }
 
-// Every full round of the categories earns a finale.
-void Dressup_View::check_done() {
-    Cat_Done[Category_No] = true;
+// Every full round of the categories earns a finale, and a new round begins.
+void Dressup_View::finale_after_full_round() {
     if (!std::ranges::all_of(Cat_Done, std::identity{})) return;
     Cat_Done = {};
     Background->after(1, [this] { ViewCompleteParticle(0); });

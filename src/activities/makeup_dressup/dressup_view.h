@@ -40,7 +40,7 @@ public:
     ByCategory<Sprite*> Cat_Icon{}, Worn{};
     ByCategory<Items> Page_Node{};  // what is paged and tapped: an item's thumb, or the frame around it
     ByCategory<Items> Lock_Badge{};
-    std::optional<VideoPopup> Video_Popup;
+    std::optional<VideoBoard> Video_Popup;
 
 private:
     void build_doll();
@@ -73,7 +73,7 @@ private:
     void tap_item(Vec2 point);
     void fly_to_doll(int category);
     void wear(int category);
-    void check_done();
+    void finale_after_full_round();
 
     int openings_ = 0;  // how often a category has been opened
 };

@@ -56,7 +56,7 @@ Makeup_View::Makeup_View() : ItemPicker("Makeup_View", "Makeup_Item_Unlock_%d") 
     build_item_panel();
     build_girl();
     Tool_Sprite = add_sprite("", PARKED, {.z = 100});
-    Video_Popup.emplace(this, 105, this, VideoPopup::Entrance::HoppingWhole);
+    Video_Popup.emplace(this, 105, this, VideoPanel::Entrance::HoppingWhole);
     Dowl_Panal_Enter();
 }
 

@@ -34,7 +34,7 @@ public:
     Numbered<Sprite*, CATEGORY_COUNT> Use_Sprite{}, Category_Thumb{};
     Sprite *Category_Bar{}, *Bar_Next{}, *Bar_Prev{}, *Done_Btn{};
     Items Item_Btn{}, Item_Thumb{};
-    std::optional<VideoPopup> Video_Popup;
+    std::optional<VideoPanel> Video_Popup;
 
 private:
     void build_category_bar();

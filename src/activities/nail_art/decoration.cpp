@@ -34,7 +34,7 @@ Decoration::Decoration() : ItemPicker("Decoration", "Dec_Item_Unlock_%d") {
     build_panel();
     Done_Btn = add_sprite("NA_Done.png", DONE_WAITS);
     Fly_Item = add_sprite("", PARKED, {.z = 100});
-    Popup.emplace(this, 10, this, VideoPopup::Entrance::AtOnce);
+    Popup.emplace(this, 10, this, VideoPanel::Entrance::AtOnce);
     touches = Touches::Shared;
 }
 

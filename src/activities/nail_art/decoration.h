@@ -23,7 +23,7 @@ public:
     Numbered<Sprite*, 3> Category_Btn{}, Use_Sprite{};
     Items Item_Thumb{};
     Sprite *Done_Btn{}, *Fly_Item{};
-    std::optional<VideoPopup> Popup;
+    std::optional<VideoPanel> Popup;
 
 private:
     void build_categories();

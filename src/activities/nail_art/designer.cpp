@@ -82,7 +82,7 @@ FreeStyle_Nailview::FreeStyle_Nailview(std::function<void()> on_lost)
     Drop_Probe = add_sprite("dummy_dot.png", {523, 563}, {.z = 1000, .scale = 1.5f, .visible = false});
     Drop_Area = add_sprite("HelloWorld.png", {384, 617}, {.scale = {1, 1.8f}, .visible = false});
     Final_Text = add_sprite("", {384, 540}, {.z = 10, .scale = 0});
-    Popup.emplace(this, 10, this, VideoPopup::Entrance::AtOnce);
+    Popup.emplace(this, 10, this, VideoPanel::Entrance::AtOnce);
     Exit_Btn = add_sprite("back.png", {521, 974});
 
     touches = Touches::Swallowed;

@@ -65,7 +65,7 @@ public:
     Sprite *Drop_Probe{}, *Drop_Area{};  // both hidden; a drop is on the nail if they overlap
     Particles* Tool_Particle{};
     std::optional<ZoomPanel> Sliders;
-    std::optional<VideoPopup> Popup;
+    std::optional<VideoPanel> Popup;
 
 private:
     void build_nail();

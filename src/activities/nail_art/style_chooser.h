@@ -17,7 +17,7 @@ public:
     Sprite* Return_Btn{};
     Numbered<Sprite*, 15> Style_Image{}, Lock_Badge{};
     Particles* Pick_Particle{};
-    VideoPopup Video_Popup{this, 10, this, VideoPopup::Entrance::Hopping};
+    VideoPanel Video_Popup{this, 10, this, VideoPanel::Entrance::Hopping};
 
 private:
     void add_style(int style);

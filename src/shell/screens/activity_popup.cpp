@@ -9,7 +9,7 @@ PlayArea_NewScreen::PlayArea_NewScreen() : LevelChooser("PlayArea_NewScreen", "l
     // The corners and the centre go to the levels played least.
     constexpr Slots Level_Slots{
         {{162, 650}, {612, 650}, {387, 400}, {162, 150}, {612, 150}, {387, 150}, {612, 400}, {162, 400}, {387, 650}}};
-    add_level_buttons(this, "new_play_area_%d.png", Level_Slots, {-60, -10});
+    add_level_buttons(this, "new_play_area_%d.png", Level_Slots, {-60, -10}, [this] { leave_for_level(); });
     Order_Level_Buttons(Level_Slots);
 
     Close_Btn = add_button("new_close_button.png", {710, 790});

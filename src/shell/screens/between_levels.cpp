@@ -6,7 +6,7 @@ LoadingScreen_Complete::LoadingScreen_Complete() : LevelChooser("LoadingScreen_C
     Quillomar::hideBannerAds();
     Quillomar::hideRectangleBanner();
     Quillomar::showInterstitialAds();
-    QLMNativeJNI::showNativeAds();
+    show_native_ad();
 
     MoreGame_Btn->run(pulse(0.9f, 1));
     Progress_Panel->after(0.5f, move_to(0.2f, {384, 330}, Ease::ElasticInOut));
@@ -49,7 +49,7 @@ void LoadingScreen_Complete::Open_Level() {
     Quillomar::hideRectangleBanner();
     Quillomar::showBannerAdsTop();
     Quillomar::hideIconAd();
-    hide_own_ads();
+    hide_native_ad();
     Dispatch_Level(LEVEL_NO);
 }
 

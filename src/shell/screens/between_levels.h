@@ -12,7 +12,6 @@ public:
 
 private:
     void touch_began(const Touch& touch) override;
-    void hide_own_ads() override { QLMNativeJNI::hideNativeAds(); }
     void progressbar_fill_start();
     void progress_done();
     void Open_Level();

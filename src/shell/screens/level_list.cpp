@@ -10,7 +10,7 @@ std::unique_ptr<Scene> LevelScreen_New::createScene() {
 LevelScreen_New::LevelScreen_New() : LevelChooser("LevelScreen_New", "level_screen-bg.png") {
     open_check = 0;
     Quillomar::hideBannerAds();
-    QLMNativeJNI::showNativeAds();
+    show_native_ad();
     Quillomar::hideIconAd();
 
     // The list glides up from its end, to show that there is more than fits.
@@ -28,13 +28,13 @@ LevelScreen_New::LevelScreen_New() : LevelChooser("LevelScreen_New", "level_scre
                                {198, 580},
                                {518, 580},
                                {198, 330}}};
-    add_level_buttons(Level_Scroll->content, "new_level_%d.png", TWO_A_ROW, {});
+    add_level_buttons(Level_Scroll->content, "new_level_%d.png", TWO_A_ROW, {}, [this] { OnButtonClick(); });
 }
 
 void LevelScreen_New::OnButtonClick() {
     Count_Level_Play(LEVEL_NO);
     show_level_ads();
-    QLMNativeJNI::hideNativeAds();
+    hide_native_ad();
     schedule_once(&LevelScreen_New::openLevel, 0.5f);
 }
 

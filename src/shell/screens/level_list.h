@@ -11,7 +11,8 @@ public:
     static std::unique_ptr<Scene> createScene();
 
 private:
-    void OnButtonClick() override;
+    // A level opens half a second after its button, and the music plays on.
+    void OnButtonClick();
     void openLevel() { Dispatch_Level(LEVEL_NO); }
     void color_testScroll();
 
