@@ -147,18 +147,18 @@ void NailSpa::add_shower_step(int stage, int hint, float tip_scale, Markers mark
 
 void NailSpa::ToolCome(int tray) {
     audio().play("tool_come.mp3");
-    Tray_No = tray;
     prepare_tray();
-    if (polishing()) return free_lock_after(Panel->come());
-    tool_ = this->tray().tool;
-    place_markers();
-    for (Sprite* item : this->tray().in) item->run(slide_by(TRAY_IN));
+    if (tray == polish_tray()) return free_lock_after(Panel->come());
+    const Tray& coming = trays_[tray - 1];
+    tool_ = coming.tool;
+    place(coming.markers);
+    for (Sprite* item : coming.in) item->run(slide_by(TRAY_IN));
     after(1.1f, prompt(step().opening_hint()));
 }
 
 // They stay hidden until the tool is picked up.
-void NailSpa::place_markers() {
-    const auto& [targets, marker_scale, offset] = tray().markers;
+void NailSpa::place(const Markers& markers) {
+    const auto& [targets, marker_scale, offset] = markers;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         Nail_Markers[i]->visible = false;
         Nail_Markers[i]->scale = marker_scale;

@@ -68,7 +68,7 @@ public:
     struct Step {
         int stage;  // `Step_No` while the tool is held
         int tray;
-        int hint, first_hint = 0;  // the second when the tray comes, if it is set
+        int hint, first_hint = 0;  // after each let-go, and when the tray comes, unless that one is set
         Vec2 reward_at = CENTRE;
         std::optional<Rub> rub{};
         std::function<void()> on_pick{};
@@ -88,7 +88,6 @@ public:
     };
 
     int Step_No = 0;
-    int Tray_No = 0;  // the one that came last; the colour panel comes after all of them
     std::map<int, Hint> Hints;
 
     // Both are fixed once the scene is built; the tool can change hands during a step.
@@ -221,7 +220,7 @@ private:
 
     void ToolOut(int tray);
     const Tray& tray() const { return trays_[step().tray - 1]; }
-    void place_markers();
+    void place(const Markers& markers);
     void Clock() const { Clock_Layer->let_an_hour_pass(); }
     std::span<Sprite*> markers() { return {Nail_Markers.data(), tray().markers.on.size()}; }
     void free_lock_after(float seconds);
