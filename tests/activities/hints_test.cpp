@@ -11,8 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 namespace salon {
 namespace {
 
@@ -39,8 +37,12 @@ std::string stage_of(const Scene* scene) {
                     static_cast<int>(std::ranges::count(back->Wax_Patch, Backspaview::WAXED, &Node::tag))});
     if (const auto* leg = dynamic_cast<const LegSpa*>(scene))
         return mix({static_cast<int>(leg->Step_No), leg->Parts_Done});
-    if (const auto* nails = dynamic_cast<const NailSpa*>(scene))
-        return mix({nails->Step_No, nails->Accessory_Count, nails->Cut_Count});
+    // A patch that is done shrinks its ring away; the step goes on only when all of them are.
+    if (const auto* nails = dynamic_cast<const NailSpa*>(scene)) {
+        const auto rings_left =
+            std::ranges::count_if(nails->Nail_Markers, [](const Sprite* ring) { return ring->scale.x > 0; });
+        return mix({nails->Step_No, nails->Accessory_Count, nails->Cut_Count, static_cast<int>(rings_left)});
+    }
     if (const auto* hair = dynamic_cast<const Hair_Spa*>(scene)) return mix({static_cast<int>(hair->Step_No)});
     if (const auto* match = dynamic_cast<const NailMatchStyleView*>(scene)) {
         const auto spent = std::ranges::count(match->Tray_Btn, SPENT, &Sprite::tag);
@@ -76,12 +78,8 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
         EXPECT_TRUE(tips.contains(picture)) << picture;
 }
 
-// Levels whose hints don't lead on yet. Take a level out once its walk passes.
-const std::set<int> UNFINISHED{4, 5};
-
 TEST_P(EveryHint, LeadsOn) {
     const Walk& walk = GetParam();
-    if (UNFINISHED.contains(walk.level)) GTEST_SKIP() << "level " << walk.level << " is not walked yet";
     Player player;
     Finger finger{player};
     nail_style_wanted = walk.style;
