@@ -16,6 +16,10 @@ OUT = HERE.parents[1] / "assets" / "sound"
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
 RAW = f"-t f32 -r {RATE} -c 1"
+# Samples of a loop encoded on either side of it: two of the encoder's frames.
+LOOP_CONTEXT = 2304
+# How far the loudest 10 ms of a loop's body may fall short of its join, 1 dB: noise has no exact top.
+SEAM_SPREAD = 10 ** 0.1
 
 # For each kind of sound, in dB: the loudness of its loudest fifth of a second, and its highest peak.
 # Praise and two chimes often start together, so effects leave room; the game plays the music at a tenth.
@@ -193,20 +197,68 @@ def render(kind, length, loops, recipe):
         mix = [x * min(1, i / 60) * min(1, (count - 1 - i) / fade) ** 2 for i, x in enumerate(mix)]
     level, peak = (10 ** (decibels / 20) for decibels in LEVELS[kind])
     gain = min(level / loudness(mix), peak / max(map(abs, mix)))
-    return array("f", (x * gain for x in mix)).tobytes()
+    return array("f", (x * gain for x in mix))
+
+
+def crc16(data, crc=0):
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = crc >> 1 ^ (0xA001 if crc & 1 else 0)
+    return crc
+
+
+def encode(samples, path, loops):
+    """LAME's header, which it writes only to a file, tells the decoder how much padding to drop at either
+    end; without it a loop has a gap. A loop is encoded with a little of its end before it and of its start
+    after it, which the header then drops too: the encoder sees no edge there, so it leaves no tick."""
+    context = LOOP_CONTEXT if loops else 0
+    if loops:
+        samples = samples[-context:] + samples + samples[:context]
+    pcm = run("sox", "-R", *RAW.split(), "-", "-t", "s16", "-", feed=samples.tobytes())
+    run("lame", "-r", "-s", 44.1, "-m", "m", "-V", 0, "-", path, feed=pcm)
+    if loops:
+        mp3 = bytearray(path.read_bytes())
+        tag = mp3.index(b"Xing") + 141  # in LAME's part of the header: 12 bits each of delay and padding
+        delay = (mp3[tag] << 4 | mp3[tag + 1] >> 4) + context
+        padding = ((mp3[tag + 1] & 15) << 8 | mp3[tag + 2]) + context
+        assert max(delay, padding) < 4096, path
+        mp3[tag:tag + 3] = (delay << 12 | padding).to_bytes(3, "big")
+        mp3[tag + 13:tag + 15] = crc16(mp3[:tag + 13]).to_bytes(2, "big")
+        path.write_bytes(mp3)
+        check_seam(path, len(samples) - 2 * context)
+
+
+def high_energy(samples):
+    """Above 7 kHz, in every 10 ms, a window every 2 ms."""
+    high = sox([*RAW.split(), "-"], "sinc 7000", feed=samples.tobytes())
+    power = [x * x for x in high]
+    return [sum(power[i:i + RATE // 100]) for i in range(0, len(power) - RATE // 100, RATE // 500)]
+
+
+def check_seam(path, count):
+    """Decoded as the game decodes it, a loop must last as long as it was made, and played three times
+    over, carry no more high energy where it joins than in the middle of its body."""
+    once = array("f", run("mpg123", "-q", "-m", "-e", "f32", "-r", RATE, "-s", path))
+    if len(once) != count:
+        sys.exit(f"{path.name} decodes to {len(once)} samples, not {count}")
+    windows, hop = high_energy(once * 3), RATE // 500
+    centre = [i * hop + RATE // 200 for i in range(len(windows))]
+    seam = max(w for w, c in zip(windows, centre) if abs(c - count) < RATE // 80)
+    body = max(w for w, c in zip(windows, centre) if count + RATE // 30 < c < 2 * count - RATE // 30)
+    if seam > body * SEAM_SPREAD:
+        sys.exit(f"{path.name} ticks where it joins: {10 * math.log10(seam / body):+.1f} dB above 7 kHz")
 
 
 def make(row):
     names, kind, length, recipe = row
-    samples = render(kind, float(length.split()[0]), length.endswith("loop"), recipe)
+    loops = length.endswith("loop")
+    samples = render(kind, float(length.split()[0]), loops, recipe)
     for name in names.split(", "):
         if name.endswith(".ogg"):
-            run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples)
+            run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples.tobytes())
         else:
-            # LAME's header, which it writes only to a file, tells the decoder how much padding to drop.
-            # Without it a loop has a gap.
-            pcm = run("sox", "-R", *RAW.split(), "-", "-t", "s16", "-", feed=samples)
-            run("lame", "-r", "-s", 44.1, "-m", "m", "-V", 0, "-", OUT / f"{name}.mp3", feed=pcm)
+            encode(samples, OUT / f"{name}.mp3", loops)
 
 
 def read_table(path):
