@@ -72,7 +72,7 @@ private:
 
     void misbehave() {
         ++events;
-        switch (roll(16)) {
+        switch (roll(17)) {
             case 0: return finger_.lift();
             case 1: return finger_.cancel();
             case 2:
@@ -88,11 +88,24 @@ private:
             case 12: return player_.key(roll(2) == 0 ? Key::Back : Key::Other);
             case 13: return player_.reward(static_cast<Reward>(roll(3)));
             case 14: return player_.wait(roll(40) / 60.0);
+            case 15: return interrupt_a_drag();
             default:
                 player_.background();
                 player_.wait(0.1);
                 player_.foreground();
         }
+    }
+
+    // Once the route drags something, the system cancels the touch, or the game goes to the background
+    // and comes back while the finger stays down.
+    void interrupt_a_drag() {
+        finger_.play_until([&] { return finger_.dragging() || !in_activity(); }, 5);
+        if (!finger_.dragging() || !in_activity()) return;
+        if (roll(2) == 0) return finger_.cancel();
+        player_.background();
+        player_.wait(0.5);
+        EXPECT_THAT(player_.loops(), IsEmpty());
+        player_.foreground();
     }
 
     Player player_;

@@ -85,11 +85,13 @@ void SdlSpeaker::play(int id, const std::string& path, bool loop, float volume) 
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return;
     // The mixer dropped the channel's effects when it last stopped, so the fade is ours to reset.
+    // What starts while the speaker is held waits in silence.
     Fade& heard = fades_[channel];
-    heard.gain = FADE_SAMPLES;
-    heard.aim = Fade::Aim::Heard;
-    heard.silent = false;
+    heard.gain = held_ ? 0 : FADE_SAMPLES;
+    heard.aim = held_ ? Fade::Aim::Paused : Fade::Aim::Heard;
+    heard.silent = held_;
     Mix_RegisterEffect(channel, fade, nullptr, &heard);
+    if (held_) Mix_Pause(channel);
 }
 
 // A paused channel is silent already.
@@ -106,7 +108,7 @@ void SdlSpeaker::fade_out(int channel) {
 // Waits for what is heard to die away, a mixing or two.
 void SdlSpeaker::fade_to_pause() {
     std::vector<int> heard;
-    for (int i = 0; i < CHANNELS; ++i) {
+    for (int i = 0; i < std::ssize(channels_); ++i) {
         if (!Mix_Playing(i) || Mix_Paused(i)) continue;
         if (fades_[i].aim == Fade::Aim::Heard) fades_[i].aim = Fade::Aim::Paused;
         heard.push_back(i);
@@ -123,20 +125,31 @@ void SdlSpeaker::stop(int id) {
 }
 
 void SdlSpeaker::stop_all() {
-    for (int i = 0; i < static_cast<int>(channels_.size()); ++i) fade_out(i);
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) fade_out(channel);
 }
 
 void SdlSpeaker::pause_all() {
+    for (Channel& channel : channels_) channel.paused = true;
     if (!open_) return;
     fade_to_pause();
     Mix_Pause(ALL_CHANNELS);
 }
 
 void SdlSpeaker::resume_all() {
-    if (!open_) return;
-    Mix_Resume(ALL_CHANNELS);
-    for (Fade& paused : fades_)
-        if (paused.aim == Fade::Aim::Paused) paused.aim = Fade::Aim::Heard;
+    for (Channel& channel : channels_) channel.paused = false;
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
+}
+
+void SdlSpeaker::hold(bool held) {
+    held_ = held;
+    if (held) fade_to_pause();
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
+}
+
+void SdlSpeaker::pause_or_resume(int channel) {
+    if (held_ || channels_[channel].paused) return Mix_Pause(channel);
+    if (fades_[channel].aim == Fade::Aim::Paused) fades_[channel].aim = Fade::Aim::Heard;
+    Mix_Resume(channel);
 }
 
 }  // namespace engine

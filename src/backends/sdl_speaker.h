@@ -39,18 +39,23 @@ public:
     void stop_all() override;
     void pause_all() override;
     void resume_all() override;
+    void hold(bool held) override;
 
 private:
     struct Channel {
         int id = 0;
         bool loop = false;
+        bool paused = false;  // by the game
     };
 
     int channel_to_use();
+    // A channel is heard unless the game has paused it or the speaker is held.
+    void pause_or_resume(int channel);
     void fade_out(int channel);
     void fade_to_pause();
 
     bool open_ = false;
+    bool held_ = false;
     std::vector<Channel> channels_;
     std::array<Fade, CHANNELS> fades_{};
     std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> clips_;

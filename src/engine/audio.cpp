@@ -41,6 +41,11 @@ void Audio::resume_all() {
     platform_.speaker->resume_all();
 }
 
+void Audio::hold(bool held) {
+    held_ = held;
+    platform_.speaker->hold(held);
+}
+
 bool Audio::is_looping(int id) const { return std::ranges::find(loops_, id, &Loop::id) != loops_.end(); }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ public:
     // Only what is playing now pauses; a sound started afterwards plays.
     void pause_all();
     void resume_all();
+    // While the host is away nothing is heard, not even what starts meanwhile. On its return what the
+    // game has not paused plays on; the game's own pauses stand apart from this.
+    void hold(bool held);
+    bool held() const { return held_; }
 
     // A paused loop still counts.
     bool is_looping(int id) const;
@@ -36,6 +40,7 @@ private:
     Assets& assets_;
     std::vector<Loop> loops_;
     int last_id_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace engine

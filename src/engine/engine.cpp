@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -26,9 +27,10 @@ Engine::~Engine() {
     current_ = nullptr;
 }
 
+// A scene that is leaving hears nothing more; its fingers are seen to when it goes.
 void Engine::touch(Phase phase, int finger, Vec2 canvas_point) {
-    if (phase == Phase::Began || phase == Phase::Cancelled) cancel_touch(finger);
     if (!awake_) return;
+    if (phase == Phase::Began || phase == Phase::Cancelled) cancel_touch(finger);
     if (phase == Phase::Began && !suspended_) {
         Finger& fresh = fingers_[finger] = {canvas_point, {}};
         scene()->offer({phase, finger, canvas_point, canvas_point}, fresh.followers);
@@ -74,7 +76,7 @@ void Engine::step(double seconds) {
         if (awake_) scene()->clock_ += seconds;
         scheduler.step(awake_, seconds);
     }
-    if (change_) change_scene(std::move(*change_));
+    if (change_) change_scene();
     store.flush();
 }
 
@@ -83,9 +85,13 @@ void Engine::leave(std::unique_ptr<Scene> next, std::size_t scenes_to_drop) {
     awake_ = nullptr;
 }
 
-void Engine::change_scene(Change change) {
-    while (!fingers_.empty()) cancel_touch(fingers_.begin()->first);
-    change_.reset();
+void Engine::change_scene() {
+    Change change = std::move(*std::exchange(change_, std::nullopt));
+    // As a phone does when a dialog opens, the fingers on a scene that is covered are lifted before it
+    // stands still. Those of a scene that goes are dropped with it.
+    if (change.scenes_to_drop == 0)
+        while (!fingers_.empty()) cancel_touch(fingers_.begin()->first);
+    fingers_.clear();
     scenes_.resize(scenes_.size() - change.scenes_to_drop);
     if (change.next) scenes_.push_back(std::move(change.next));
     awake_ = scene();

@@ -38,8 +38,11 @@ public:
     // Posted jobs, actions, timers, and a pending scene change. A long stall counts as a short one.
     void step(double seconds);
     void draw();
-    // While suspended, time stands still and no touch begins.
-    void suspend(bool suspended) { suspended_ = suspended; }
+    // While suspended, time stands still, no touch begins and nothing is heard.
+    void suspend(bool suspended) {
+        suspended_ = suspended;
+        audio.hold(suspended);
+    }
 
     // Scene changes happen at the end of the step; until then the scene that asked takes no input and
     // stands still. A replacement also releases the scenes that lay covered, as nothing could return to them.
@@ -70,7 +73,7 @@ private:
     };
 
     void leave(std::unique_ptr<Scene> next, std::size_t scenes_to_drop);
-    void change_scene(Change change);
+    void change_scene();
     void cancel_touch(int finger);
     void run_posted_jobs();
 

@@ -129,7 +129,7 @@ void Layer::follow(const Touch& touch) {
         case Phase::Began: touch_began(local); break;
         case Phase::Moved: touch_moved(local); break;
         case Phase::Ended: touch_ended(local); break;
-        case Phase::Cancelled: break;
+        case Phase::Cancelled: touch_cancelled(local); break;
     }
 }
 

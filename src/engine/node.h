@@ -158,10 +158,12 @@ public:
     void follow(const Touch& touch) override;
 
 protected:
-    // Every finger is delivered, with its points in the layer's own space. A cancelled one just stops.
+    // Every finger is delivered, with its points in the layer's own space. A touch that the system cancels,
+    // or that a scene held when it was covered, ends as if lifted where it was last seen.
     virtual void touch_began(const Touch&) {}
     virtual void touch_moved(const Touch&) {}
     virtual void touch_ended(const Touch&) {}
+    virtual void touch_cancelled(const Touch& touch) { touch_ended(touch); }
 };
 
 enum class Key : std::uint8_t { Back, Other };

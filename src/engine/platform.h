@@ -71,6 +71,8 @@ public:
     virtual void stop_all() {}
     virtual void pause_all() {}
     virtual void resume_all() {}
+    // Held, it is silent. Let go, it plays what the game has neither paused nor stopped meanwhile.
+    virtual void hold(bool /*held*/) {}
 };
 
 // Transforms take an image's own points (origin at its lower left) to the canvas being drawn on.

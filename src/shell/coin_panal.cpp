@@ -9,7 +9,11 @@
 namespace salon {
 namespace {
 
-Action press() { return sequence(scale_to(0.2f, 1.1f, Ease::BackOut), scale_to(0.2f, 1, Ease::BackOut)); }
+constexpr float PRESS_SECONDS = 0.4f;
+
+Action pulse_once() {
+    return sequence(scale_to(PRESS_SECONDS / 2, 1.1f, Ease::BackOut), scale_to(PRESS_SECONDS / 2, 1, Ease::BackOut));
+}
 
 }  // namespace
 
@@ -27,18 +31,26 @@ std::unique_ptr<Scene> coin_panal::createScene() {
 }
 
 void coin_panal::touch_began(const Touch& touch) {
+    if (Press_Guard->busy()) return;
     if (accepts_tap(Level_Btn, touch.point)) {
-        Level_Btn->run(press(), [] { Replace_Level(); });
+        press(Level_Btn, [] { Replace_Level(); });
     } else if (NewGame_Btn->contains(touch.point) && !NewGame_Btn->busy()) {
         Tap_Sound();
-        NewGame_Btn->run(press(), [] { director().push_scene(PlayArea_NewScreen::createScene()); });
+        press(NewGame_Btn, [] { director().push_scene(PlayArea_NewScreen::createScene()); });
     } else if (accepts_tap(Back_Btn, touch.point)) {
-        Back_Btn->run(press(), [] { Replace_Back(); });
+        press(Back_Btn, [] { Replace_Back(); });
     } else if (accepts_tap(Next_Btn, touch.point)) {
-        Next_Btn->run(press(), [this] { Replace_Next(); });
+        press(Next_Btn, [this] { Replace_Next(); });
     } else if (accepts_tap(MoreGame_Btn, touch.point)) {
         Quillomar::showMoreApps();
     }
+}
+
+// The screen changes as the pulse ends. Until then no other button takes a tap: it would act on its own
+// once the screen that this one opens had closed.
+void coin_panal::press(Sprite* button, Action then) {
+    button->run(pulse_once());
+    Press_Guard->after(PRESS_SECONDS, std::move(then));
 }
 
 bool coin_panal::accepts_tap(const Sprite* button, Vec2 point) {

@@ -17,6 +17,8 @@ public:
     Sprite* const Progress_Panel = add_sprite("", PARKED, {.z = 10});
     ProgressBar* const Progress_Bar = Progress_Panel->add<ProgressBar>(0, "", ProgressBar::Fills::Upward, Vec2{});
     Sprite* const Ad_Icon = add_sprite("Ad_icon.png", PARKED, {.z = 10});
+    // Shut from the tap on a button until that button has done what it does, so that one tap opens one thing.
+    Node* const Press_Guard = add<Node>(0);
 
     coin_panal();
     static std::unique_ptr<Scene> createScene();
@@ -38,6 +40,7 @@ public:
 private:
     void touch_began(const Touch& touch) override;
     bool accepts_tap(const Sprite* button, Vec2 point);
+    void press(Sprite* button, Action then);
 };
 
 // From 0 to below n; any size for 0.

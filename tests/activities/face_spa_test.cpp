@@ -1,5 +1,6 @@
 #include "activities/face_spa/face_spa_view.h"
 #include "activities/level_test.h"
+#include "routes/hint_walk.h"
 
 namespace salon {
 namespace {
@@ -18,14 +19,32 @@ TEST_F(FaceSpa, TapsLandOnWhatIsDrawnUnderABanner) {
     expect_to_reach_next();
 }
 
-TEST_F(FaceSpa, HintsStartOnTheToolAndEndWhereItWorks) {
-    for (const int tool : {3, 4, 7, 10, 12, 13, 17, 20})
-        EXPECT_TRUE(view().Tool_Thumb[tool]->contains({507 + OFFSTAGE, 109})) << "tool " << tool;
-
-    ASSERT_TRUE(play_to(Stage::Pluck));
-    const Vec2 fingertip{35, 35};
-    player.move(Vec2{301, 653} + fingertip);
-    EXPECT_EQ(view().Pick_Count, 1);
+// Let go too soon, she is shown again what to do with what she had, and doing it leads on.
+TEST_F(FaceSpa, TheHintAfterLettingGoLeadsOn) {
+    const std::pair<Stage, int> let_go[] = {
+        // stage, hairs or pimples done
+        {Stage::Hairband, 0},     {Stage::DipTowel, 0}, {Stage::WipeDust, 0},  {Stage::Lather, 0},
+        {Stage::Rinse, 0},        {Stage::Dry, 0},      {Stage::Pluck, 0},     {Stage::Pluck, 4},
+        {Stage::Pimples, 0},      {Stage::Pimples, 4},  {Stage::LayStrip, 0},  {Stage::Cleanser, 0},
+        {Stage::WipeCleanser, 0}, {Stage::Steam, 0},    {Stage::WipeScrub, 0}, {Stage::RosePowder, 0},
+        {Stage::Mask, 0},         {Stage::WipeMask, 0}, {Stage::WipeCream, 0},
+    };
+    // A reward also counts as going on, so that a step that ends where it began is seen to end.
+    const auto stage = [this] {
+        const auto rewards = std::ranges::count_if(
+            player.particles(), [](const std::string& file) { return file.starts_with("ToolEndParticle"); });
+        return format("%d/%d/%d/%d/%ld", static_cast<int>(view().Step_No), view().Tool_No, view().Rose_Item_No,
+                      view().Pick_Count, rewards);
+    };
+    for (const auto& [held, done] : let_go) {
+        SCOPED_TRACE(format("stage %d after %d", static_cast<int>(held), done));
+        ASSERT_TRUE(finger.play_until([&] { return view().Step_No == held && view().Pick_Count == done; }));
+        finger.lift();
+        HintWalker walker(player, finger, read_fingertips(SALON_README), stage);
+        walker.play_until([&] { return !walker.walked.empty(); }, 10);
+        EXPECT_THAT(walker.walked, testing::SizeIs(1));
+        EXPECT_THAT(walker.failures, IsEmpty());
+    }
 }
 
 TEST_F(FaceSpa, ATapWhereTheHandPulsesDoesTheStep) {

@@ -30,7 +30,7 @@ std::string mix(std::initializer_list<int> values) {
 std::string stage_of(const Scene* scene) {
     if (const auto* face = dynamic_cast<const FaceSpa_View*>(scene))
         return mix({static_cast<int>(face->Step_No), face->Tool_No, face->Rose_Item_No, face->Pick_Count,
-                    face->Cucumber_Count});
+                    face->Cucumber_Count, face->View_Particle != nullptr});
     // Taking up a tray tool or the knob leaves the back spa's stage as it is, and so do a wax patch filled
     // and a slider pass done at the stage of the stones.
     if (const auto* back = dynamic_cast<const Backspaview*>(scene))
@@ -77,7 +77,7 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
 }
 
 // Levels whose hints don't lead on yet. Take a level out once its walk passes.
-const std::set<int> UNFINISHED{1, 3, 4, 5};
+const std::set<int> UNFINISHED{4, 5};
 
 TEST_P(EveryHint, LeadsOn) {
     const Walk& walk = GetParam();

@@ -15,7 +15,7 @@ struct Half : LevelTest<View, 3> {
     // Moves to that point until the step has ended.
     int moves_to_finish(Vec2 at) {
         int moves = 0;
-        for (const LegStage step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
+        for (const int step = view().Step_No; view().Step_No == step && moves < 2000; ++moves) player.move(at);
         return moves;
     }
 
@@ -32,6 +32,45 @@ struct Half : LevelTest<View, 3> {
         player.wait(1.9);
         return view().Hand_Pointer->position;
     }
+
+    // Waits for the tool to be offered with its hint, takes it where the hint starts and follows the hint
+    // with a finger's moves. Answers the number of the move that set the tool to work (0 if none did), and
+    // how many moves there were.
+    std::pair<int, int> follow_hint() {
+        finger.lift();
+        for (int frame = 0; frame < 600 && (view().Touch_Lock != 0 || view().offered()->thumb->busy()); ++frame)
+            player.frame();
+        const LegSpa::Hint hint = view().offered()->hint;
+        player.down(hint.from);
+        const int held = view().Step_No;
+        const int moves = static_cast<int>(std::ceil((hint.to - hint.from).length() / 30));
+        for (int move = 1; move <= moves; ++move) {
+            player.move(hint.from + (hint.to - hint.from) * (static_cast<float>(move) / static_cast<float>(moves)));
+            if (view().Step_No != held) return {move, moves};
+        }
+        return {0, moves};
+    }
+
+    // Plays the level with its route, and answers, for every round of a hint, how far inside its tool's box
+    // the hint starts on its nearest side.
+    std::vector<std::pair<int, float>> hint_margins() {
+        std::vector<std::pair<int, float>> margins;
+        bool shown = false;
+        finger.play_until([&] {
+            const auto* spa = dynamic_cast<const LegSpa*>(director().scene());
+            if (!spa) return true;
+            const LegSpa::Tool* tool = spa->offered();
+            const bool now = spa->Hand_Pointer->opacity == 255;
+            if (now && !shown && tool && tool->grip != LegSpa::Grip::Tap && spa->Touch_Lock == 0) {
+                const Rect box = tool->thumb->box();
+                const Vec2 at = spa->Hand_Pointer->position, low = at - box.low, high = box.high - at;
+                margins.emplace_back(spa->Step_No, std::min({low.x, low.y, high.x, high.y}));
+            }
+            shown = now;
+            return spa->View_Particle != nullptr;
+        });
+        return margins;
+    }
 };
 using LegHalf = Half<Leg>;
 using FeetHalf = Half<Feet>;
@@ -44,7 +83,7 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
 
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
-    std::set<std::pair<std::string, LegStage>> dropped;
+    std::set<std::pair<std::string, int>> dropped;
     EXPECT_TRUE(finger.play_until([&] {
         const auto* spa = player.scene<LegSpa>();
         if (spa->in_hand() && dropped.emplace(spa->name(), spa->Step_No).second) finger.lift();
@@ -54,8 +93,62 @@ TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     EXPECT_THAT(player.loops(), ElementsAre(MUSIC));
 }
 
+// The hand's fingertip is drawn where the sprite is placed. A finger put down where the hint starts takes
+// the tool, even ten points to one side.
+TEST_F(LegHalf, EveryHintStartsWellInsideItsTool) {
+    const auto margins = hint_margins();
+    EXPECT_GE(margins.size(), 15U);
+    for (const auto& [step, margin] : margins) EXPECT_GT(margin, 10) << "stage " << step;
+}
+
+// The bottles are big, and on their way to the first leg they pass over the other one.
+TEST_F(LegHalf, ABottlePoursOnlyWhereItsHintEnds) {
+    for (const auto& [step, drops] :
+         {std::pair{Leg::PourCleanser, &view().Cleanser_Drop}, {Leg::PourLotion, &view().Lotion_Drop}}) {
+        ASSERT_TRUE(play_to(step - 1));
+        const auto [poured_at, moves] = follow_hint();
+        EXPECT_GT(poured_at, moves * 2 / 3) << "stage " << step;
+        EXPECT_NE((*drops)[1]->opacity, 0) << "stage " << step;
+        EXPECT_EQ((*drops)[2]->opacity, 0) << "stage " << step;
+    }
+}
+
+TEST_F(FeetHalf, ABottlePoursOnlyWhereItsHintEnds) {
+    ASSERT_TRUE(play_to(Feet::PickShampoo));
+    const auto [poured_at, moves] = follow_hint();
+    EXPECT_GT(poured_at, moves * 2 / 3);
+    EXPECT_NE(view().Shampoo_Spot[1]->opacity, 0);
+    EXPECT_EQ(view().Shampoo_Spot[2]->opacity, 0);
+}
+
+// Into the bowl, the bottles pour and the tub is tipped within the last third of their hints.
+TEST_F(FeetHalf, TheBowlIsFilledWhereTheHintsEnd) {
+    for (const Feet::Stage step : {Feet::FillBowl, Feet::PourCoconutOil, Feet::PourRoseWater, Feet::PourPetals}) {
+        ASSERT_TRUE(play_to(step - 1));
+        const auto [poured_at, moves] = follow_hint();
+        EXPECT_GT(poured_at, moves * 2 / 3) << "stage " << step;
+    }
+}
+
+TEST_F(LegHalf, IngredientsGoInWhereTheHintsEnd) {
+    for (const Leg::Stage step : {Leg::AddPowder, Leg::AddAloe, Leg::AddRoseWater}) {
+        ASSERT_TRUE(finger.play_until([&] {
+            return view().Step_No == Leg::PickIngredient && view().offered() && view().offered()->step == step;
+        }));
+        const auto [poured_at, moves] = follow_hint();
+        EXPECT_GT(poured_at, moves * 2 / 3) << "stage " << step;
+    }
+}
+
+TEST_F(FeetHalf, EveryHintStartsWellInsideItsTool) {
+    ASSERT_TRUE(play_to(Feet::WipeDirt));
+    const auto margins = hint_margins();
+    EXPECT_GE(margins.size(), 10U);
+    for (const auto& [step, margin] : margins) EXPECT_GT(margin, 10) << "stage " << step;
+}
+
 TEST_F(LegHalf, RubsEndOnTheirExactMove) {
-    const std::tuple<LegStage, Vec2, int> rubs[] = {
+    const std::tuple<Leg::Stage, Vec2, int> rubs[] = {
         {Leg::WipeDirt, {370, 450}, 245}, {Leg::Foam, {370, 450}, 250}, {Leg::Stir, {0, 0}, 92}};
     for (const auto& [step, at, expected] : rubs) {
         ASSERT_TRUE(play_to(step));
@@ -90,6 +183,38 @@ TEST_F(FeetHalf, AReminderIgnoresTheDropDriedLast) {
     ASSERT_TRUE(play_to(Feet::FileCracks));
     ASSERT_GT(view().Part_Index, 2);
     EXPECT_EQ(reminder(), (Vec2{205, 787}));
+}
+
+// The warm towel and the towel are always reminded of: once a part is done, at one that is left.
+TEST_F(FeetHalf, AReminderPointsAtWhatIsLeft) {
+    ASSERT_TRUE(play_to(Feet::WipeDirt));
+    EXPECT_EQ(reminder(), (Vec2{200, 570})) << "nothing done: the hint as it came";
+    ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
+    const Vec2 left = view().Dirt[1]->opacity == 0 ? view().Dirt[2]->position : view().Dirt[1]->position;
+    EXPECT_EQ(reminder(), left);
+
+    ASSERT_TRUE(play_to(Feet::DryFeet));
+    ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 4; }));
+    const Vec2 end = reminder();
+    EXPECT_TRUE(std::ranges::any_of(view().Water_Drop,
+                                    [&](const Sprite* drop) { return drop->opacity > 0 && drop->position == end; }));
+}
+
+// A knob that was let go up its track is reminded of from where it is, towards a zone still to massage.
+TEST_F(LegHalf, TheKnobIsRemindedOfFromWhereItWasLetGo) {
+    ASSERT_TRUE(play_to(Leg::MassageLegs));
+    const MassageSlider& slider = view().Slider;
+    ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
+    finger.lift();
+    player.wait(0.1);
+    const Vec2 from = view().Hand_Pointer->position;
+    EXPECT_TRUE(Rect::around(from, {20, 20}).cut_to(slider.Slider_Knob->box()).size() == (Vec2{20, 20}));
+    player.wait(1.2);
+    const Vec2 to = view().Hand_Pointer->position;
+    EXPECT_GE(std::abs(to.y - from.y), 30);
+    EXPECT_TRUE(std::ranges::any_of(view().Slider_Marker, [&](const Sprite* zone) {
+        return zone->opacity > 0 && std::abs(zone->position.y - (to.y + 3)) <= 30;
+    }));
 }
 
 TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {

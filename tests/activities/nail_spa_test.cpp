@@ -100,7 +100,8 @@ TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEvery
         was_held = held;
         return spa.View_Particle != nullptr;
     }));
-    EXPECT_EQ(this->times_played("ToolsBack.mp3"), std::ssize(spa.Steps) + 2);
+    // A lost tool goes back like one let go, so every tool, the brush's too, goes back twice.
+    EXPECT_EQ(this->times_played("ToolsBack.mp3"), 2 * (std::ssize(spa.Steps) + 1) + 1);
     EXPECT_THAT(this->player.loops(), ElementsAre(MUSIC));
 }
 

@@ -116,7 +116,8 @@ TEST_F(Shipped, AStopOrAPauseDiesAwayWithoutAClick) {
     for (const auto& [what, silence] : std::initializer_list<std::pair<const char*, void (*)(SdlSpeaker&)>>{
              {"stop", [](SdlSpeaker& speaker) { speaker.stop(1); }},
              {"stop all", [](SdlSpeaker& speaker) { speaker.stop_all(); }},
-             {"pause all", [](SdlSpeaker& speaker) { speaker.pause_all(); }}}) {
+             {"pause all", [](SdlSpeaker& speaker) { speaker.pause_all(); }},
+             {"hold", [](SdlSpeaker& speaker) { speaker.hold(true); }}}) {
         const auto samples = heard_until(silence);
         const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto x) { return x != 0; });
         const auto end = static_cast<std::size_t>(samples.rend() - last);
@@ -124,6 +125,35 @@ TEST_F(Shipped, AStopOrAPauseDiesAwayWithoutAClick) {
         const std::span heard(samples.data(), end);
         EXPECT_LT(loudness(heard.last(22)), 0.05 * loudness(heard.last(8820))) << what;
     }
+}
+
+int channels_heard() {
+    int heard = 0;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        heard += Mix_Playing(channel) && !Mix_Paused(channel);
+    return heard;
+}
+
+// The host's absence holds the speaker; the game's own pauses and resumes stand apart from it.
+TEST_F(Shipped, HeldItIsSilentAndLetGoItPlaysWhatTheGameHasNotPaused) {
+    SdlSpeaker speaker;
+    speaker.play(1, asset("BG_FV_Fountain_View_Finish.mp3"), true, 0.1f);
+    speaker.hold(true);
+    speaker.play(2, asset("CR_Shower.mp3"), true, 1);
+    EXPECT_EQ(channels_heard(), 0) << "what starts while held waits";
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 2);
+
+    speaker.pause_all();
+    speaker.hold(true);
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 0) << "what the game had paused stays paused";
+    speaker.hold(true);
+    speaker.resume_all();
+    EXPECT_EQ(channels_heard(), 0) << "and what it resumes while held waits";
+    speaker.hold(false);
+    speaker.hold(false);
+    EXPECT_EQ(channels_heard(), 2);
 }
 
 TEST_F(Shipped, WithoutASoundDeviceLoopsStillCount) {

@@ -92,6 +92,15 @@ struct Listener : Layer {
     void touch_moved(const Touch& touch) override { trace.push_back(format("%g>%g", touch.previous.y, touch.point.y)); }
 };
 
+// Like a scene that sends a tool home when it is let go.
+struct Holder : Listener {
+    using Listener::Listener;
+    void touch_ended(const Touch& touch) override {
+        trace.push_back(format("%s up at %g", name.c_str(), touch.point.y));
+        run([this] { trace.push_back(name + " runs on"); });
+    }
+};
+
 struct Touches : Stage {
     Listener* listen(Node* parent, int z, const char* name, Layer::Touches how = Layer::Touches::Shared) {
         return parent->add<Listener>(z, trace, name, how);
@@ -117,6 +126,35 @@ TEST_F(Touches, GoTopmostFirstUntilSwallowed) {
     listen(scene, 1, "swallower", Layer::Touches::Swallowed);
     stroke({{1, 1}});
     EXPECT_THAT(trace, ElementsAre("its child", "top", "swallower"));
+}
+
+// A tool that the system or a popup takes out of the hand goes home as if let go, and nothing hangs on.
+TEST_F(Touches, EndAsLiftsWhenCancelledOrWhenTheirSceneIsCoveredAndAreDroppedWithIt) {
+    scene->add<Holder>(0, trace, "held", Layer::Touches::Shared);
+    button(scene, {600, 600});
+    const auto down = [&](int finger, Vec2 at) {
+        game.touch(Phase::Began, finger, at);
+        game.touch(Phase::Moved, finger, at + Vec2{0, 5});
+    };
+    down(0, {10, 10});
+    game.touch(Phase::Cancelled, 0, {10, 500});
+    frames(1);
+    down(1, {10, 20});
+    down(2, {600, 600});
+    game.push_scene(std::make_unique<Scene>("popup"));
+    frames(1);
+    EXPECT_THAT(trace, ElementsAre("held", "10>15", "held up at 15", "held runs on", "held", "20>25", "held up at 25"))
+        << "a finger on a button is lifted without a release";
+    game.touch(Phase::Ended, 1, {10, 25});
+    game.pop_scene();
+    frames(2);
+    EXPECT_EQ(trace.back(), "held runs on") << "what the lift started waited under the popup";
+
+    trace.clear();
+    down(0, {10, 10});
+    enter();
+    game.touch(Phase::Ended, 0, {10, 15});
+    EXPECT_THAT(trace, ElementsAre("held", "10>15"));
 }
 
 TEST_F(Touches, EachFingerHasItsOwnPreviousPointInTheLayersSpace) {

@@ -31,7 +31,7 @@ Gesture face_spa_route(Scene& scene) {
 
         // Where there is a hint, these are where it ends.
         case Stage::Hairband: return drag({353, 827});
-        case Stage::DipTowel: return drag({575, 205});
+        case Stage::DipTowel: return drag({640, 137});
         case Stage::LayStrip: return drag(spa.Nose_Strip->position);
         case Stage::RosePowder:
         case Stage::Rose:

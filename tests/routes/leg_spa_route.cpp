@@ -24,7 +24,7 @@ Gesture dry(const Drops& drops) {
 
 // A tool goes to where its hint ends, and on to the same place on the other leg if it has work on both.
 Gesture leg_spa_route(Scene& scene) {
-    using enum LegStage;
+    using enum LegSpa_View::Stage;
     const auto& spa = dynamic_cast<LegSpa_View&>(scene);
     const LegSpa::Tool* tool = spa.in_hand();
     if (!tool) return pick(spa);
@@ -42,7 +42,7 @@ Gesture leg_spa_route(Scene& scene) {
 }
 
 Gesture feet_spa_route(Scene& scene) {
-    using enum LegStage;
+    using enum LegSpa_Feet::Stage;
     const auto& spa = dynamic_cast<LegSpa_Feet&>(scene);
     if (spa.View_Particle) return press_next(LegSpa_FeetCoin);
     const LegSpa::Tool* tool = spa.in_hand();

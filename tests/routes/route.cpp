@@ -14,7 +14,7 @@ void Finger::make(const Gesture& gesture) {
     if (gesture.kind == Kind::Hold || (gesture.kind == Kind::Rest && !down_at_)) return player_.frame();
     if (!down_at_) {
         down_on_ = director().scene();
-        return player_.down(down_at_.emplace(gesture.at));
+        return player_.down(came_down_at_ = down_at_.emplace(gesture.at));
     }
     // The touch that closed a popup means nothing to the scene under it.
     if (gesture.kind != Kind::Drag || down_on_ != director().scene()) return lift();

@@ -40,6 +40,8 @@ class Finger {
 public:
     explicit Finger(Player& player) : player_(player) {}
 
+    // Down, and moved since it came down.
+    bool dragging() const { return down_at_ && *down_at_ != came_down_at_; }
     void step();
     void make(const Gesture& gesture);
     void lift();
@@ -54,6 +56,7 @@ public:
 private:
     Player& player_;
     std::optional<Vec2> down_at_;
+    Vec2 came_down_at_{};
     const Scene* down_on_ = nullptr;
     float swing_ = 1;
     int steps_ = 0;

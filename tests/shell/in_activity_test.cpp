@@ -1,3 +1,4 @@
+#include "backends/sdl_speaker.h"
 #include "shell/shell_test.h"
 
 namespace salon {
@@ -42,6 +43,35 @@ TEST_F(InActivity, TheBarSharesItsTapsAndTakesOneASecondButForNewGame) {
     EXPECT_EQ(player.screen(), "PlayArea_NewScreen");
 }
 
+// Else the second button's screen would open by itself once the first one's had closed.
+TEST_F(InActivity, OneTapOnTheBarOpensOneThingWhetherWithOneFingerOrTwo) {
+    constexpr Vec2 LEVEL{70, 965}, NEW_GAME{180, 965}, NEXT{400, 965}, CLOSE{710, 790}, NO{514, 316};
+    struct Taps {
+        Vec2 first, second;
+        int second_finger;
+        const char* opened;
+        Vec2 close;
+    };
+    const Taps TWO_TAPS[] = {{NEW_GAME, LEVEL, 0, "PlayArea_NewScreen", CLOSE},
+                             {NEW_GAME, LEVEL, 1, "PlayArea_NewScreen", CLOSE},
+                             {NEW_GAME, NEXT, 0, "PlayArea_NewScreen", CLOSE},
+                             {LEVEL, NEW_GAME, 1, "Exit_PopUp_Ad_View", NO}};
+    activity->bar->Enter_Next_Btn();
+    for (const auto& [first, second, second_finger, opened, close] : TWO_TAPS) {
+        player.down(first);
+        if (second_finger == 0) player.up(first);
+        player.wait(0.2);
+        player.tap(second, second_finger);
+        player.wait(0.3);
+        EXPECT_EQ(player.screen(), opened);
+        EXPECT_EQ(player.sounds(), Names{"tapbutton.mp3"});
+        player.tap(close);
+        player.wait(1.5);
+        EXPECT_EQ(player.scene<BareActivity>(), activity) << opened;
+        player.clear_events();
+    }
+}
+
 TEST_F(InActivity, NextWrapsRoundAndStopsEveryLoopButTheMusic) {
     audio().loop("CR_Shower.mp3");
     activity->bar->Enter_Next_Btn();
@@ -72,6 +102,43 @@ TEST_F(InActivity, TheExitPopupPausesItAndNoResumesIt) {
     player.wait(0.7);
     player.press("NA_Level.png", 0.4);
     EXPECT_EQ(player.screen(), "Exit_PopUp_Ad_View");
+}
+
+// A phone on its home screen plays nothing of the salon. Back, it plays on what the game had not paused.
+TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSpeaker speaker;
+    ShellPlayer player({.speaker = &speaker});
+    player.start(1);
+    const Names both{ShellPlayer::MUSIC, "CR_Shower.mp3"};
+    audio().loop(both[1]);
+    player.clear_events();
+    const auto heard = [&] {
+        Names playing;
+        for (const std::string& file : both)
+            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+                if (Mix_GetChunk(channel) == speaker.clip(assets().path_of(file)) && Mix_Playing(channel) &&
+                    !Mix_Paused(channel))
+                    playing.push_back(file);
+        return playing;
+    };
+    const auto away_and_back = [&] {
+        player.background();
+        player.wait(1);
+        EXPECT_EQ(heard(), Names{});
+        EXPECT_EQ(player.loops(), Names{});
+        player.foreground();
+    };
+    away_and_back();
+    EXPECT_EQ(heard(), both);
+    EXPECT_EQ(player.loops(), both);
+
+    player.press("NA_Level.png", 0.4);
+    away_and_back();
+    EXPECT_EQ(heard(), Names{}) << "the exit popup has paused it all";
+    player.tap({514, 316});
+    EXPECT_EQ(heard(), both);
+    EXPECT_EQ(player.sounds(), (Names{"tapbutton.mp3", "Button_Click.ogg"})) << "nothing started again";
 }
 
 TEST_F(InActivity, YesLeavesItForASilentLevelList) {

@@ -57,10 +57,11 @@ TEST(FirstLoading, IgnoresTapsStandsStillInTheBackgroundAndEndsOnAnyKey) {
     for (const Vec2 at : {Vec2{367, 0}, Vec2{768, 118}, CENTRE}) player.tap(at);
     player.background();
     player.wait(100);
-    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    EXPECT_EQ(player.loops(), Names{});
     player.foreground();
     player.wait(1);
-    EXPECT_TRUE(player.events.empty());
+    EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    EXPECT_TRUE(player.events.empty()) << "the music goes on, and is not started again";
     player.key(Key::Other);
     EXPECT_EQ(player.screen(), "none");
 }

@@ -51,6 +51,62 @@ TEST(Drive, ReportsAJourneyTheSameWayEveryTime) {
     EXPECT_TRUE(nodes.back()["image"].get<std::string>().starts_with("new_ani_frem\x10_"));
 }
 
+Json place_of(const Json& reply, const char* image) {
+    const Json node = with(reply["nodes"], "image", image);
+    return {node["x"], node["y"]};
+}
+
+// The face spa's first towel, picked up and held on her cheek.
+constexpr const char* TOWEL_HELD = "open 1\nwait 3\ndown 648 110\nmove 500 500\nnodes\n";
+constexpr const char* TOWEL = "blue_towel_thumb.png";
+
+TEST(Drive, ACancelledTouchLetsGoAsALiftDoesAndTheNextTouchTakesNothing) {
+    const std::string after = "\nwait 1\ndown 100 300 1\nmove 130 300 1\nnodes";
+    const auto lifted = drive("", TOWEL_HELD + std::string("up 500 500") + after);
+    const auto cancelled = drive("", TOWEL_HELD + std::string("cancel 500 500") + after);
+    ASSERT_EQ(cancelled.size(), 10);
+    EXPECT_EQ(place_of(cancelled[4], TOWEL), Json({500, 500}));
+    EXPECT_EQ(cancelled[5]["events"], R"([{"time": 3.05, "sound": "tool_back_to_place.mp3", "loop": false}])"_json);
+    EXPECT_EQ(place_of(cancelled[9], TOWEL), Json({648, 110}));
+    EXPECT_EQ(cancelled, lifted);
+}
+
+TEST(Drive, APopupOpenedByASecondFingerSendsTheHeldToolHome) {
+    auto replies = drive("", TOWEL_HELD + std::string("down 70 965 1\nwait 0.5\ndown 514 316\nwait 1\nnodes"));
+    ASSERT_EQ(replies.size(), 10);
+    EXPECT_EQ(replies[6]["scene"], "Exit_PopUp_Ad_View");
+    EXPECT_EQ(with(replies[6]["events"], "sound", "tool_back_to_place.mp3")["time"], 3.45);
+    EXPECT_EQ(replies[7]["scene"], "FaceSpa_View");
+    EXPECT_EQ(place_of(replies[9], TOWEL), Json({648, 110}));
+}
+
+TEST(Drive, InTheBackgroundNothingLoopsAndBackUnderThePopupItStaysSoUntilNo) {
+    auto replies = drive("",
+                         "background\nwait 2\nforeground\nopen 1\nwait 3\ndown 70 965\nup 70 965\nwait 0.5\n"
+                         "background\nforeground\ndown 514 316");
+    ASSERT_EQ(replies.size(), 11);
+    const Json music = Json::array({"BG_FV_Fountain_View_Finish.mp3"}), none = Json::array();
+    std::vector<Json> loops, scenes;
+    for (const Json& reply : replies) loops.push_back(reply["loops"]), scenes.push_back(reply["scene"]);
+    EXPECT_EQ(loops, (std::vector{none, none, music, music, music, music, music, none, none, none, music}));
+    EXPECT_EQ(replies[1]["time"], 0) << "time stands still";
+    EXPECT_EQ(scenes[9], "Exit_PopUp_Ad_View");
+    EXPECT_EQ(scenes[10], "FaceSpa_View");
+    EXPECT_EQ(replies[2]["events"], Json::array()) << "the music is not started again";
+}
+
+TEST(Drive, ATapOnTheBarOpensOneThingAndNothingMoreOnceItCloses) {
+    for (const char* second : {"down 70 965\nup 70 965", "down 70 965 1\nup 70 965 1"}) {
+        auto replies = drive("", "open 1\nwait 3\ndown 180 965\nup 180 965\nwait 0.1\n" + std::string(second) +
+                                     "\nwait 0.4\ndown 710 790\nup 710 790\nwait 1.5");
+        ASSERT_EQ(replies.size(), 11) << second;
+        EXPECT_EQ(replies[7]["scene"], "PlayArea_NewScreen") << second;
+        EXPECT_EQ(replies[5]["events"], Json::array()) << second << ": no tap sound";
+        EXPECT_EQ(replies[10]["scene"], "FaceSpa_View") << second;
+        EXPECT_EQ(replies[10]["depth"], 1) << second;
+    }
+}
+
 TEST(Drive, AnswersABadLineWithAnErrorAndDoesNothing) {
     auto replies = drive("",
                          "\njump\nwait\nwait soon\nwait -1\nwait inf\nwait 1 2\ndown 1\ndown 1 2 3 4\nkey up\n"

@@ -2,17 +2,27 @@
 
 namespace salon {
 
-// A stage that rubs one layer on or off while the probe is over an area.
+// A stage that rubs one layer on or off while the probe is over an area, and how it ends.
 struct FaceSpa_View::Rub {
     using Layer = Sprite* FaceSpa_View::*;
 
-    Stage stage;
     Layer area, layer;
     Rubbing way;
     RubClip clip;
+    Step end;                      // how the tool leaves, and what comes after it
     std::array<Layer, 2> along{};  // these fade with it
+    Layer finished_too{};          // this ends with it, on or off
     Vec2 tip{};
     double bar_step = 0.4048;
+    bool keeps_ahead = false;  // of the first along, by one step
+};
+
+// What a stage does with a touch: the tap that it waits for, or the work of what is in hand, and what
+// letting go of that too soon does.
+struct FaceSpa_View::StageRow {
+    Stage stage;
+    Step tap{}, work{}, let_go{};
+    std::optional<Rub> rub{};
 };
 
 namespace {
@@ -45,7 +55,8 @@ struct ToolRow {
     Vec2 place;
     Stage stage;
     bool shows_progress;
-    std::optional<Hint> hint{};
+    std::optional<Hint> hint{};   // when it comes
+    std::optional<Hint> again{};  // when it has been let go too soon
 };
 
 constexpr auto TOWEL_THUMB = "towel_thumb_drusk.png", TOWEL = "towel_use_drusk.png",
@@ -55,59 +66,112 @@ constexpr auto BIG_BURST = "ToolEndParticle_4.plist";
 
 // clang-format off
 constexpr Numbered<ToolRow, 20> TOOLS{{{
-    // thumb                              in hand                         place       stage               progress  hint
-    {TOWEL_THUMB,                         TOWEL,                          {516,  88}, Stage::DipTowel,        false, Hint::TowelToBowl},
-    {"sponge_drusk.png",                  "sponge_bubble_drusk.png",      {518,  90}, Stage::Lather,          true},
-    {"shower_thumb_drusk.png",            "shower_use_drusk.png",         {634,  77}, Stage::Rinse,           true,  Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {637, 108}, Stage::Dry,             true,  Hint::TrayToFace},
-    {"plucker_thumb_drusk.png",           "plucker_use_back_drusk.png",   {649, 101}, Stage::Pluck,           false, Hint::TrayToBrow},
-    {"pimpel_remover_thumb_drusk.png",    "pimpel_remover_use_drusk.png", {590,  98}, Stage::Pimples,         false, Hint::TrayToBrow},
-    {"blackheands_strip_thumb_drusk.png", "blackheands_strip_drusk.png",  {627, 105}, Stage::LayStrip,        false, Hint::TrayToFace},
-    {"cleanser_sponge_drusk.png",         "cleanser_sponge_drusk.png",    {525, 117}, Stage::Cleanser,        true,  Hint::TrayToFace},
+    // thumb                              in hand                         place       stage               progress  hint              again
+    {TOWEL_THUMB,                         TOWEL,                          {516,  88}, Stage::DipTowel,        false, Hint::TowelToBowl,  Hint::TowelToBowl},
+    {"sponge_drusk.png",                  "sponge_bubble_drusk.png",      {518,  90}, Stage::Lather,          true,  {},                 Hint::TrayToFace},
+    {"shower_thumb_drusk.png",            "shower_use_drusk.png",         {634,  77}, Stage::Rinse,           true,  Hint::TrayToFace,   Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {637, 108}, Stage::Dry,             true,  Hint::TrayToFace,   Hint::TrayToFace},
+    {"plucker_thumb_drusk.png",           "plucker_use_back_drusk.png",   {649, 101}, Stage::Pluck,           false, Hint::TrayToBrow,   Hint::TrayToBrow},
+    {"pimpel_remover_thumb_drusk.png",    "pimpel_remover_use_drusk.png", {590,  98}, Stage::Pimples,         false, Hint::TrayToPimple, Hint::TrayToPimple},
+    {"blackheands_strip_thumb_drusk.png", "blackheands_strip_drusk.png",  {627, 105}, Stage::LayStrip,        false, Hint::TrayToFace,   Hint::TrayToFace},
+    {"cleanser_sponge_drusk.png",         "cleanser_sponge_drusk.png",    {525, 117}, Stage::Cleanser,        true,  Hint::TrayToFace,   Hint::TrayToFace},
     {HAND,                                HAND,                           {404, 503}, Stage::MassageCleanser, true},
-    {TOWEL_THUMB,                         TOWEL,                          {604, 106}, Stage::WipeCleanser,    true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {604, 106}, Stage::WipeCleanser,    true,  Hint::TrayToFace,   Hint::TrayToFace},
     {"scrub_thumb_drusk.png",             HAND,                           {639, 104}, Stage::PickScrubHand,   false},
-    {"streamer_thumb_drusk.png",          "streamer_use_drusk.png",       {639, 119}, Stage::Steam,           false, Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {639, 104}, Stage::WipeScrub,       false, Hint::TrayToFace},
-    {"use_brush_drusk.png",               "use_brush_drusk.png",          {486, 100}, Stage::Mask,            false},
+    {"streamer_thumb_drusk.png",          "streamer_use_drusk.png",       {639, 119}, Stage::Steam,           false, Hint::TrayToFace,   Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {639, 104}, Stage::WipeScrub,       false, Hint::TrayToFace,   Hint::TrayToFace},
+    {"use_brush_drusk.png",               "use_brush_drusk.png",          {486, 100}, Stage::Mask,            false, {},                 Hint::TrayToFace},
     {SLICE,                               SLICE,                          {600, 105}, Stage::LayCucumber,     false},
     {SLICE,                               SLICE,                          {678, 105}, Stage::LayCucumber,     false, Hint::TrayToFace},
-    {TOWEL_THUMB,                         TOWEL,                          {618, 105}, Stage::WipeMask,        true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {618, 105}, Stage::WipeMask,        true,  Hint::TrayToFace,   Hint::TrayToFace},
     {"brush_thumb_drusk.png",             "brush_use_drusk.png",          {565,  85}, Stage::Cream,           true},
     {HAND,                                HAND,                           {408, 500}, Stage::MassageCream,    true},
-    {TOWEL_THUMB,                         TOWEL,                          {648, 105}, Stage::WipeCream,       true,  Hint::TrayToFace},
+    {TOWEL_THUMB,                         TOWEL,                          {648, 105}, Stage::WipeCream,       true,  Hint::TrayToFace,   Hint::TrayToFace},
 }}};
 
 constexpr Rubbing ON{+1, 245}, OFF{-1, 10}, RINSE_OFF{-2, 10};
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, HAND_CLIP{"ad_rub.mp3", 0.3f}, BRUSH_CLIP{"butter_apply.mp3", 1.15f};
 
-constexpr Face::Rub RUBS[] = {
-    // stage                 area                    layer                   way  clip
-    {Stage::WipeDust,        &Face::Face_Dust,       &Face::Face_Dust,       OFF, TOWEL_CLIP},
-    {Stage::Cleanser,        &Face::Cleanser_Mask,   &Face::Cleanser_Mask,   ON,  {"sponge.mp3", 0.79f}},
-    {Stage::MassageCleanser, &Face::Cleanser_Effect, &Face::Cleanser_Effect, ON,  {"DT_Cream.mp3", 0.6f}},
-    {Stage::WipeCleanser,    &Face::Cleanser_Effect, &Face::Cleanser_Mask,   OFF, TOWEL_CLIP, {&Face::Cleanser_Effect}},
-    {Stage::Scrub,           &Face::Scrub_Mask,      &Face::Scrub_Mask,      ON,  HAND_CLIP},
-    {Stage::WipeScrub,       &Face::Scrub_Mask,      &Face::Scrub_Mask,      OFF, TOWEL_CLIP, {&Face::Scrub_Effect, &Face::Steam_Smoke}},
-    {Stage::Mask,            &Face::Cleanser_Effect, &Face::Face_Mask,       ON,  BRUSH_CLIP, {}, {}, 0.1},
-    {Stage::WipeMask,        &Face::Face_Mask,       &Face::Face_Mask,       OFF, TOWEL_CLIP},
-    {Stage::Cream,           &Face::Cream_Face,      &Face::Cream_Face,      ON,  BRUSH_CLIP, {}, {20, 50}},
-    {Stage::MassageCream,    &Face::Cream_Effect,    &Face::Cream_Effect,    ON,  HAND_CLIP},
-    {Stage::WipeCream,       &Face::Cream_Effect,    &Face::Cream_Effect,    OFF, TOWEL_CLIP, {&Face::Cream_Face}},
+}  // namespace
+
+// Every stage that a touch does something in. A stage that rubs has its rub under it:
+//   area, layer, way, clip, end; then layers along, the layer finished too, tip, bar step.
+const FaceSpa_View::StageRow FaceSpa_View::STAGES[] = {
+    // stage                 a tap                    a move                   letting go
+    {Stage::PickHairband,    &Face::take_hairband},
+    {Stage::Hairband,        {},                      &Face::put_on_hairband,  &Face::drop_hairband},
+    {Stage::PickTool,        &Face::pick_from_tray},
+    {Stage::DipTowel,        {},                      &Face::dip_towel,        &Face::return_tool},
+    {Stage::PickWetTowel,    &Face::pick_wet_towel},
+    {Stage::WipeDust,        {},                      {},                      &Face::drop_wet_towel,
+     Face::Rub{&Face::Face_Dust, &Face::Face_Dust, OFF, TOWEL_CLIP, &Face::dust_wiped}},
+    {Stage::PourFaceWash,    &Face::pour_face_wash},
+    {Stage::Lather,          {},                      &Face::lather,           &Face::return_tool},
+    {Stage::Rinse,           {},                      &Face::rinse,            &Face::return_tool},
+    {Stage::Dry,             {},                      &Face::dry,              &Face::return_tool},
+    {Stage::Pluck,           {},                      &Face::pluck,            &Face::return_tool},
+    {Stage::Pimples,         {},                      &Face::squeeze_pimple,   &Face::return_tool},
+    {Stage::LayStrip,        {},                      &Face::lay_strip,        &Face::return_tool},
+    {Stage::TapStrip,        &Face::tap_strip},
+    {Stage::PeelStrip,       &Face::peel_strip},
+    {Stage::PourCleanser,    &Face::pour_cleanser},
+    {Stage::Cleanser,        {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cleanser_Mask, &Face::Cleanser_Mask, ON, {"sponge.mp3", 0.79f}, &Face::cleanser_on}},
+    {Stage::MassageCleanser, {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cleanser_Effect, &Face::Cleanser_Effect, ON, {"DT_Cream.mp3", 0.6f}, &Face::hand_slides_away}},
+    // The mask keeps one step ahead of the lather on it.
+    {Stage::WipeCleanser,    {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cleanser_Effect, &Face::Cleanser_Mask, OFF, TOWEL_CLIP, &Face::next_tool, {&Face::Cleanser_Effect},
+               &Face::Cleanser_Effect, {}, 0.4048, true}},
+    {Stage::PickScrubHand,   &Face::pick_scrub_hand},
+    {Stage::Scrub,           {},                      {},                      &Face::drop_scrub_hand,
+     Face::Rub{&Face::Scrub_Mask, &Face::Scrub_Mask, ON, HAND_CLIP, &Face::scrubbed, {&Face::Scrub_Effect},
+               &Face::Scrub_Effect}},
+    {Stage::Steam,           {},                      &Face::steam,            &Face::return_tool},
+    {Stage::WipeScrub,       {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Scrub_Mask, &Face::Scrub_Mask, OFF, TOWEL_CLIP, &Face::scrub_wiped,
+               {&Face::Scrub_Effect, &Face::Steam_Smoke}, &Face::Scrub_Effect}},
+    {Stage::TapForehead,     &Face::open_rose_bowl},
+    {Stage::PickRoseItem,    &Face::pick_rose_item},
+    {Stage::RosePowder,      {},                      &Face::add_powder,       &Face::drop_powder},
+    // The rose and the rose water stay where they are let go.
+    {Stage::Rose,            {},                      &Face::add_rose},
+    {Stage::RoseWater,       {},                      &Face::add_rose_water},
+    {Stage::Stir,            {},                      &Face::stir,             &Face::drop_stick},
+    {Stage::Mask,            {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cleanser_Effect, &Face::Face_Mask, ON, BRUSH_CLIP, &Face::mask_on, {}, {}, {}, 0.1}},
+    {Stage::LayCucumber,     {},                      &Face::lay_cucumber,     &Face::drop_slice},
+    {Stage::TakeCucumbers,   &Face::take_cucumber},
+    {Stage::WipeMask,        {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Face_Mask, &Face::Face_Mask, OFF, TOWEL_CLIP, &Face::next_tool}},
+    {Stage::Cream,           {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cream_Face, &Face::Cream_Face, ON, BRUSH_CLIP, &Face::cream_on, {}, {}, {20, 50}}},
+    {Stage::MassageCream,    {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cream_Effect, &Face::Cream_Effect, ON, HAND_CLIP, &Face::next_tool}},
+    {Stage::WipeCream,       {},                      {},                      &Face::return_tool,
+     Face::Rub{&Face::Cream_Effect, &Face::Cream_Effect, OFF, TOWEL_CLIP, &Face::last_wipe, {&Face::Cream_Face}}},
 };
 
-// By `Hint`. One with nowhere to go is a tap.
+namespace {
+
+// By `Hint`, where the fingertip goes. One with nowhere to go is a tap. The plucker and the pimple tool are
+// shown on to what is left (`hint_end`).
 struct HintRow {
     Vec2 from;
     std::optional<Vec2> to{};
     float wait = 0;
 };
-constexpr Numbered<HintRow, 13> HINTS{{{
-    {{597, 111}, {{353, 827}}}, {{476, 109}, {{575, 205}}}, {{627, 211}, {{355, 570}}}, {{507, 109}, {{370, 493}}},
+constexpr Numbered<HintRow, 14> HINTS{{{
+    {{597, 111}, {{353, 827}}}, {{476,  95}, {{640, 137}}}, {{627, 211}, {{355, 570}}}, {{525, 109}, {{370, 493}}},
     {{599, 224}, {}, 1},        {{471, 101}, {{369, 532}}}, {{355, 485}, {}, 1},        {{414, 712}},
     {{584, 315}, {{366, 438}}}, {{624, 108}, {{642, 136}}}, {{651, 115}, {}, 1},        {{604, 308}, {{358, 434}}},
-    {{596, 115}, {{301, 653}}},
+    {{596, 115}, {{301, 653}}}, {{596, 115}, {{301, 653}}},
 }}};
+
+// Where the probe is from the finger that holds the plucker, and the pimple tool.
+constexpr Vec2 PLUCKER_REACH{-118, 0}, REMOVER_REACH{74, 88};
+// In this order, the way from the tray to each pimple passes none of those after it.
+constexpr int PIMPLES_IN_REACH[] = {8, 7, 5, 3, 9, 6, 1, 4, 2};
 
 constexpr Numbered<Vec2, 9> PIMPLES{{{
     {409, 612}, {304, 705}, {500, 710}, {262, 521}, {332, 490}, {308, 430}, {404, 348}, {514, 439}, {512, 520},
@@ -239,7 +303,7 @@ void FaceSpa_View::build_tools() {
 
     add_progress("Drusk_progressback.png", {49, 569}, {.z = 3, .visible = false}, "progressfront.png",
                  Vec2{41.201042f, 220.683105f});
-    add_hand("Leg_hand_pointer.png");
+    add_hand("Leg_hand_pointer.png", {0.5f, 0.9f});
     Tool_Tip = add_sprite("BA_CloseNormal.png", {381, 843}, {.z = 100, .scale = 7, .visible = false});
     Bubble_Particle = add_spray(Tool_Use[SPONGE], "bubble.plist", {}, 10);
     Shower_Particle = add_spray(Tool_Use[SHOWER], "spa_shower.plist", {48, 127}, 10);
@@ -323,12 +387,25 @@ void FaceSpa_View::bring_bottle(Sprite* bottle, int sponge) {
 void FaceSpa_View::OneWayHand(Hint kind) {
     constexpr float POINTING_UP_RIGHT = -135;
     const auto& [from, to, wait] = HINTS[static_cast<int>(kind)];
-    if (to) glide_hint(Hand_Pointer, from, *to, POINTING_UP_RIGHT);
+    if (to) glide_hint(Hand_Pointer, from, hint_end(kind, *to), POINTING_UP_RIGHT);
     else tap_hint(Hand_Pointer, from, POINTING_UP_RIGHT, wait);
 }
 
 Action FaceSpa_View::hint(Hint kind) {
     return [this, kind] { OneWayHand(kind); };
+}
+
+// Where the finger must go for the plucker or the pimple tool to reach the next hair or pimple.
+Vec2 FaceSpa_View::hint_end(Hint kind, Vec2 to) const {
+    if (kind == Hint::TrayToBrow) {
+        const auto hair = std::ranges::find(Brow_Hair, FREE, &Sprite::opacity);
+        return hair == Brow_Hair.end() ? to : (*hair)->position - PLUCKER_REACH;
+    }
+    if (kind == Hint::TrayToPimple) {
+        const auto pimple = std::ranges::find_if(PIMPLES_IN_REACH, [this](int n) { return Pimple[n]->visible; });
+        return pimple == std::end(PIMPLES_IN_REACH) ? to : Pimple[*pimple]->position - REMOVER_REACH;
+    }
+    return to;
 }
 
 // First for the nose strip, then for the cucumbers.
@@ -368,29 +445,29 @@ void FaceSpa_View::ViewCompleteParticle() {
 
 // Taps and picks
 
+const FaceSpa_View::StageRow* FaceSpa_View::stage_row() const {
+    const StageRow* row = std::ranges::find(STAGES, Step_No, &StageRow::stage);
+    return row == std::end(STAGES) ? nullptr : row;
+}
+
 void FaceSpa_View::touch_began(const Touch& touch) {
     Touch_Point = touch.point;
     if (Touch_Lock != 0) return;
-    switch (Step_No) {
-        case Stage::PickHairband: take(Hairband_Thumb, Stage::Hairband); break;
-        case Stage::PickTool:
-            for (int n = 1; n <= TOOLS.COUNT && Step_No == Stage::PickTool; ++n) pick_tool(n);
-            break;
-        case Stage::PickWetTowel: pick_wet_towel(); break;
-        case Stage::PourFaceWash: pour_face_wash(); break;
-        case Stage::TapStrip:
-            if (take(Nose_Strip, Stage::PeelStrip)) Clock();
-            break;
-        case Stage::PeelStrip: peel_strip(); break;
-        case Stage::PourCleanser: pour_cleanser(); break;
-        case Stage::PickScrubHand:
-            if (take(Tool_Use[SCRUB], Stage::Scrub)) Progress_Panel->visible = true;
-            break;
-        case Stage::TapForehead: open_rose_bowl(); break;
-        case Stage::PickRoseItem: pick_rose_item(); break;
-        case Stage::TakeCucumbers: take_cucumber(); break;
-        default: break;
-    }
+    if (const StageRow* row = stage_row(); row && row->tap) (this->*row->tap)();
+}
+
+void FaceSpa_View::take_hairband() { take(Hairband_Thumb, Stage::Hairband); }
+
+void FaceSpa_View::pick_from_tray() {
+    for (int n = 1; n <= TOOLS.COUNT && Step_No == Stage::PickTool; ++n) pick_tool(n);
+}
+
+void FaceSpa_View::tap_strip() {
+    if (take(Nose_Strip, Stage::PeelStrip)) Clock();
+}
+
+void FaceSpa_View::pick_scrub_hand() {
+    if (take(Tool_Use[SCRUB], Stage::Scrub)) Progress_Panel->visible = true;
 }
 
 // Accepts the touch if it is on the item.
@@ -495,24 +572,10 @@ void FaceSpa_View::take_cucumber() {
 
 void FaceSpa_View::touch_moved(const Touch& touch) {
     Touch_Point = touch.point;
-    switch (Step_No) {
-        case Stage::Hairband: put_on_hairband(); break;
-        case Stage::DipTowel: dip_towel(); break;
-        case Stage::Lather: lather(); break;
-        case Stage::Rinse: rinse(); break;
-        case Stage::Dry: dry(); break;
-        case Stage::Pluck: pluck(); break;
-        case Stage::Pimples: squeeze_pimple(); break;
-        case Stage::LayStrip: lay_strip(); break;
-        case Stage::Steam: steam(); break;
-        case Stage::RosePowder: add_powder(); break;
-        case Stage::Rose: add_rose(); break;
-        case Stage::RoseWater: add_rose_water(); break;
-        case Stage::Stir: stir(); break;
-        case Stage::LayCucumber: lay_cucumber(); break;
-        default:
-            if (const Rub* rub = std::ranges::find(RUBS, Step_No, &Rub::stage); rub != std::end(RUBS)) rub_layer(*rub);
-    }
+    const StageRow* row = stage_row();
+    if (!row) return;
+    if (row->rub) rub_layer(*row->rub);
+    else if (row->work) (this->*row->work)();
 }
 
 // The held tool follows the finger, with the probe at its tip if it has one.
@@ -558,13 +621,13 @@ void FaceSpa_View::rub_layer(const Rub& rub) {
         Progress_Bar->advance(rub.bar_step);
         for (const auto other : rub.along)
             if (other) (this->*other)->opacity += rub.way.step;
-        // The mask keeps one step ahead of the lather on it.
-        if (rub.stage == Stage::WipeCleanser) layer->opacity = Cleanser_Effect->opacity - 1;
+        if (rub.keeps_ahead) layer->opacity = (this->*rub.along[0])->opacity - 1;
     }
     if (!rub.way.done(layer)) return;
     rub.way.finish(layer);
+    if (rub.finished_too) rub.way.finish(this->*rub.finished_too);
     finish_rubbing({405, 515}, "ToolEndParticle_1.plist");
-    clear_away(rub.stage);
+    (this->*rub.end)();
 }
 
 // These three go by the bar, which every bubble or drop under the tool adds to.
@@ -639,48 +702,66 @@ void FaceSpa_View::put_away(Sprite* tool, Sprite* thumb) const {
     thumb->run(thumb_exit());
 }
 
-// How the things of a stage in RUBS leave, and what comes after them.
-void FaceSpa_View::clear_away(Stage finished) {
-    Sprite *tool = Tool_Use[Selected_Tool], *thumb = Tool_Thumb[Selected_Tool];
-    switch (finished) {
-        case Stage::WipeDust:
-            tool->run(move_to(0.5f, Tool_Home), change_image(WET_TOWEL), slide_away());
-            Water_Bowl->after(0.5f, slide_away());
-            Step_No = Stage::PourFaceWash;
-            return bring_next(Come::FaceWash, 1.1f);
-        case Stage::Cleanser:
-            tool->run(move_to(0.5f, Tool_Home), slide_away());
-            for (Sprite* item : {thumb, Cleanser_Bottle}) item->after(0.5f, slide_away());
-            Tool_No = CLEANSER_SPONGE;
-            return bring_next(Come::NextTool, 2.3f);
-        case Stage::MassageCleanser: tool->run(slide_away()); return bring_next(Come::NextTool, 2.3f);
-        case Stage::Scrub:
-            Scrub_Effect->opacity = 255;
-            Tool_Home = {655, 149};
-            put_away(tool, thumb);
-            Tool_Tip->position = {316, 466};  // the steamer's target
-            return bring_next(Come::NextTool, 0.8f);
-        case Stage::WipeScrub:
-            Scrub_Effect->opacity = 0;
-            std::ranges::for_each(Water_Drop, stop_and_hide);
-            put_away(tool, thumb);
-            Tool_Tip->position = {394, 707};  // the forehead, to be tapped
-            Tool_Tip->scale = 6;
-            Step_No = Stage::TapForehead;
-            after(2.5f, hint(Hint::TapForehead));
-            return unlock_after(2.6f);
-        case Stage::WipeCream: put_away(tool, thumb); return schedule_once(&FaceSpa_View::ViewCompleteParticle, 1.7f);
-        case Stage::WipeCleanser: Cleanser_Effect->opacity = 0; break;
-        case Stage::Mask: Mask_Bowl->run(thumb_exit()); break;
-        case Stage::Cream: Cream_Bowl->run(thumb_exit()); break;
-        default: break;
-    }
-    put_away(tool, thumb);
+// How the tools that rub leave, and what comes after them.
+
+void FaceSpa_View::next_tool() {
+    put_away(Tool_Use[Selected_Tool], Tool_Thumb[Selected_Tool]);
     bring_next(Come::NextTool, 2.3f);
 }
 
+void FaceSpa_View::dust_wiped() {
+    Tool_Use[Selected_Tool]->run(move_to(0.5f, Tool_Home), change_image(WET_TOWEL), slide_away());
+    Water_Bowl->after(0.5f, slide_away());
+    Step_No = Stage::PourFaceWash;
+    bring_next(Come::FaceWash, 1.1f);
+}
+
+void FaceSpa_View::cleanser_on() {
+    Tool_Use[Selected_Tool]->run(move_to(0.5f, Tool_Home), slide_away());
+    for (Sprite* item : {Tool_Thumb[Selected_Tool], Cleanser_Bottle}) item->after(0.5f, slide_away());
+    Tool_No = CLEANSER_SPONGE;
+    bring_next(Come::NextTool, 2.3f);
+}
+
+void FaceSpa_View::hand_slides_away() {
+    Tool_Use[Selected_Tool]->run(slide_away());
+    bring_next(Come::NextTool, 2.3f);
+}
+
+void FaceSpa_View::scrubbed() {
+    Tool_Home = {655, 149};
+    put_away(Tool_Use[Selected_Tool], Tool_Thumb[Selected_Tool]);
+    Tool_Tip->position = {316, 466};  // the steamer's target
+    bring_next(Come::NextTool, 0.8f);
+}
+
+void FaceSpa_View::scrub_wiped() {
+    std::ranges::for_each(Water_Drop, stop_and_hide);
+    put_away(Tool_Use[Selected_Tool], Tool_Thumb[Selected_Tool]);
+    Tool_Tip->position = {394, 707};  // the forehead, to be tapped
+    Tool_Tip->scale = 6;
+    Step_No = Stage::TapForehead;
+    after(2.5f, hint(Hint::TapForehead));
+    unlock_after(2.6f);
+}
+
+void FaceSpa_View::mask_on() {
+    Mask_Bowl->run(thumb_exit());
+    next_tool();
+}
+
+void FaceSpa_View::cream_on() {
+    Cream_Bowl->run(thumb_exit());
+    next_tool();
+}
+
+void FaceSpa_View::last_wipe() {
+    put_away(Tool_Use[Selected_Tool], Tool_Thumb[Selected_Tool]);
+    schedule_once(&FaceSpa_View::ViewCompleteParticle, 1.7f);
+}
+
 void FaceSpa_View::pluck() {
-    Sprite* plucker = carry(Vec2{-118, 0});
+    Sprite* plucker = carry(PLUCKER_REACH);
     for (Sprite* hair : Brow_Hair) {
         if (hair->opacity != FREE || !Tool_Tip->overlaps(hair)) continue;
         hair->opacity = 0;
@@ -692,12 +773,11 @@ void FaceSpa_View::pluck() {
 }
 
 void FaceSpa_View::squeeze_pimple() {
-    constexpr Vec2 LOOP{74, 88};
-    Sprite* remover = carry(LOOP);
+    Sprite* remover = carry(REMOVER_REACH);
     for (Sprite* pimple : Pimple) {
         if (!pimple->visible || !Tool_Tip->overlaps(pimple)) continue;
         pimple->after(0.5f, hide());
-        remover->position = pimple->position - LOOP;
+        remover->position = pimple->position - REMOVER_REACH;
         Tool_Thumb[Selected_Tool]->after(1.2f, show());
         return count_pick(pimple, Pimple.COUNT);
     }
@@ -843,30 +923,35 @@ void FaceSpa_View::stir() {
 
 void FaceSpa_View::touch_ended(const Touch& touch) {
     Touch_Point = touch.point;
-    switch (Step_No) {
-        case Stage::Hairband: return send_back(Hairband_Thumb, Stage::PickHairband, hint(Hint::Hairband));
-        case Stage::WipeDust:
-            return send_back(Tool_Use[DUST_TOWEL], Stage::PickWetTowel,
-                             sequence(change_image(WET_TOWEL), hint(Hint::BowlToFace)));
-        case Stage::Scrub: return send_back(Tool_Use[SCRUB], Stage::PickScrubHand);
-        case Stage::LayCucumber: return send_back(Tool_Thumb[Selected_Tool], Stage::PickTool);
-        case Stage::RosePowder:
-            Rose_Thumb[POWDER]->after(0.5f, show());
-            return send_back(Rose_Use[POWDER], Stage::PickRoseItem, sequence(hide(), hint(Hint::IntoBowl)));
-        case Stage::Stir: Tool_Tip->opacity = FREE; return send_back(Rose_Use[STICK], Stage::PickRoseItem);
-        case Stage::Dry:
-        case Stage::Pluck: return return_tool(hint(Hint::TrayToBrow));
-        case Stage::MassageCleanser:
-        case Stage::Cream:
-        case Stage::MassageCream: return return_tool();
-        default: break;
-    }
-    // Any other tray tool. The rose and the rose water stay where they are dropped.
-    if (Selected_Tool == 0 || Step_No != TOOLS[Selected_Tool].stage || Selected_Tool == SCRUB) return;
-    return_tool();
+    if (const StageRow* row = stage_row(); row && row->let_go) (this->*row->let_go)();
+}
+
+void FaceSpa_View::drop_hairband() { send_back(Hairband_Thumb, Stage::PickHairband, hint(Hint::Hairband)); }
+
+void FaceSpa_View::drop_wet_towel() {
+    send_back(Tool_Use[DUST_TOWEL], Stage::PickWetTowel, sequence(change_image(WET_TOWEL), hint(Hint::BowlToFace)));
+}
+
+void FaceSpa_View::drop_scrub_hand() { send_back(Tool_Use[SCRUB], Stage::PickScrubHand); }
+
+void FaceSpa_View::drop_slice() { send_back(Tool_Thumb[Selected_Tool], Stage::PickTool); }
+
+void FaceSpa_View::drop_powder() {
+    Rose_Thumb[POWDER]->after(0.5f, show());
+    send_back(Rose_Use[POWDER], Stage::PickRoseItem, sequence(hide(), hint(Hint::IntoBowl)));
+}
+
+void FaceSpa_View::drop_stick() {
+    Tool_Tip->opacity = FREE;
+    send_back(Rose_Use[STICK], Stage::PickRoseItem);
+}
+
+// Back to its thumb on the tray, which shows its hint again.
+void FaceSpa_View::return_tool() {
     Bubble_Particle->visible = Shower_Particle->visible = false;
-    if (Tool_No == DUST_TOWEL && Tool_Thumb[DUST_TOWEL]->opacity == FREE) after(0.5f, hint(Hint::TowelToBowl));
-    after(0.5f, hint(Hint::TrayToFace));
+    const auto again = TOOLS[Selected_Tool].again;
+    send_back(Tool_Use[Selected_Tool], Stage::PickTool, sequence(hide(), again ? hint(*again) : delay(0)));
+    Tool_Thumb[Selected_Tool]->after(0.5f, show());
 }
 
 void FaceSpa_View::send_back(Sprite* item, Stage waiting, Action on_arrival) {
@@ -876,11 +961,6 @@ void FaceSpa_View::send_back(Sprite* item, Stage waiting, Action on_arrival) {
     item->run(
         go_home(Tool_Home), [this] { Touch_Lock = 0; }, std::move(on_arrival));
     Step_No = waiting;
-}
-
-void FaceSpa_View::return_tool(Action on_arrival) {
-    send_back(Tool_Use[Selected_Tool], Stage::PickTool, sequence(hide(), std::move(on_arrival)));
-    Tool_Thumb[Selected_Tool]->after(0.5f, show());
 }
 
 }  // namespace salon

@@ -66,8 +66,11 @@ public:
         TapScrub,
         IntoBowlFromAfar,
         TrayToBrow,
+        TrayToPimple,
     };
+    using Step = void (FaceSpa_View::*)();
     struct Rub;
+    struct StageRow;
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<FaceSpa_View>(); }
     FaceSpa_View();
@@ -109,6 +112,9 @@ public:
     static void ToolOut() { audio().play("woosh.mp3"); }
 
 private:
+    static const StageRow STAGES[];
+    const StageRow* stage_row() const;
+
     void build_face();
     void build_treatments();
     void build_tools();
@@ -121,6 +127,7 @@ private:
     void bring_bottle(Sprite* bottle, int sponge);
     void OneWayHand(Hint kind);
     Action hint(Hint kind);
+    Vec2 hint_end(Hint kind, Vec2 to) const;
     void Clock();
     void ToolCompleteParticle(Vec2 at, float wait, const char* plist = "ToolEndParticle_1.plist");
     void Progress_Go();
@@ -128,12 +135,16 @@ private:
 
     void touch_began(const Touch& touch) override;
     bool take(const Node* item, Stage next);
+    void take_hairband();
+    void pick_from_tray();
     void pick_tool(int tool);
     void pick_wet_towel();
     void pour_face_wash();
     void pour_cleanser();
     void pour_on_sponge(Sprite* bottle, int sponge, Action wind_up, float drop_interval);
+    void tap_strip();
     void peel_strip();
+    void pick_scrub_hand();
     void open_rose_bowl();
     void pick_rose_item();
     void take_cucumber();
@@ -147,7 +158,15 @@ private:
     void rinse();
     void dry();
     void finish_rubbing(Vec2 reward_at, const char* plist);
-    void clear_away(Stage finished);
+    void next_tool();
+    void dust_wiped();
+    void cleanser_on();
+    void hand_slides_away();
+    void scrubbed();
+    void scrub_wiped();
+    void mask_on();
+    void cream_on();
+    void last_wipe();
     void put_away(Sprite* tool, Sprite* thumb) const;
     void pluck();
     void squeeze_pimple();
@@ -163,8 +182,14 @@ private:
     void lay_cucumber();
 
     void touch_ended(const Touch& touch) override;
+    void drop_hairband();
+    void drop_wet_towel();
+    void drop_scrub_hand();
+    void drop_slice();
+    void drop_powder();
+    void drop_stick();
+    void return_tool();
     void send_back(Sprite* item, Stage waiting, Action on_arrival = delay(0));
-    void return_tool(Action on_arrival = delay(0));
 };
 
 }  // namespace salon

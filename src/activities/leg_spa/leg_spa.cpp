@@ -8,7 +8,7 @@ namespace {
 constexpr auto PROBE = "CloseNormal.png", FULL_BOWL = "BA_warm_bowl_Thumb.png";
 constexpr Vec2 TRAY_IN{720, 67}, TRAY_OUT{1720, 67}, PANEL_IN{39, 484}, PANEL_OUT{-461, 484};
 constexpr std::uint8_t POURING = 2;  // a drop that is no longer free, but not yet seen
-constexpr Rubbing MASSAGE{-1, 50};
+constexpr Rubbing MASSAGE{-1, 50};   // and then MASSAGED
 
 Action exit_by(const Node* node, Vec2 way) { return move_to(0.5f, node->position + way, Ease::BackIn); }
 
@@ -52,6 +52,7 @@ void LegSpa::add_slider(Vec2 track, Vec2 knob, Vec2 hit, const Numbered<Vec2, 5>
     Slider.Slider_Layer = add_layer(RIGHT);
     Slider.Slider_Track = Slider.Slider_Layer->add_sprite("BA_MovementPanel.png", track);
     Slider.Slider_Knob = Slider.Slider_Layer->add_sprite("BA_button_use.png", knob);
+    Knob_Home = knob;
     Slider.Slider_Hit = add_sprite(PROBE, hit, {.z = 5, .scale = 1.5f, .visible = false});
     for (int n = 1; n <= markers.COUNT; ++n)
         Slider_Marker[n] = add_sprite(PROBE, markers[n], {.z = 5, .visible = false});
@@ -69,41 +70,42 @@ LegSpa::Pair LegSpa::add_controls() {
 
 // Picking up and letting go
 
-const LegSpa::Tool* LegSpa::tool_at(LegStage step) const {
+const LegSpa::Tool* LegSpa::tool_at(int step) const {
     const auto found = std::ranges::find(Tools, step, &Tool::step);
     return found == Tools.end() ? nullptr : &*found;
 }
 
 const LegSpa::Tool* LegSpa::in_hand() const {
     const Tool* tool = tool_at(Step_No);
-    return tool && tool->held ? tool : nullptr;
+    return tool && tool->grip != Grip::Tap ? tool : nullptr;
 }
 
 void LegSpa::touch_began(const Touch& touch) {
     Touch_Point = touch.point;
     const Tool* tool = offered();
     if (Touch_Lock != 0 || !tool) return;
-    if (tool->thumb == Slider.Slider_Knob ? !Slider.grab(Touch_Point) : !tool->thumb->contains(Touch_Point)) return;
+    if (tool->grip == Grip::Knob ? !Slider.grab(Touch_Point) : !tool->thumb->contains(Touch_Point)) return;
 
     Hand_Stop();
     Touch_Lock = 1;
     Step_No = tool->step;
     // Nothing that is only tapped, or that stays on its track, is ever sent home.
-    if (tool->held && tool->held != Slider.Slider_Knob) Tool_Home = tool->thumb->position;
-    if (tool->held && tool->held != tool->thumb) show_in_hand(*tool);
+    if (tool->grip != Grip::Tap && tool->grip != Grip::Knob) Tool_Home = tool->thumb->position;
+    if (tool->grip == Grip::Swap || tool->grip == Grip::Bowl) show_in_hand(*tool);
     if (tool->has(BAR)) ProgreebarComeGo(Way::Come, 0);
     picked(*tool);
 }
 
 void LegSpa::show_in_hand(const Tool& tool) {
-    if (tool.thumb == Warm_Bowl) Warm_Bowl->set_image("BA_WarmEmpty_bowl.png");
+    if (tool.grip == Grip::Bowl) tool.thumb->set_image("BA_WarmEmpty_bowl.png");
     else tool.thumb->visible = false;
     tool.held->visible = true;
     tool.held->position = Touch_Point;
-    if (tool.held == Shower_Use) {
-        Shower_Use->global_z = 2;
-        Shower_Particle->global_z = 1;
-    }
+}
+
+void LegSpa::lift_shower() const {
+    Shower_Use->global_z = 2;
+    Shower_Particle->global_z = 1;
 }
 
 void LegSpa::touch_moved(const Touch& touch) {
@@ -121,8 +123,8 @@ void LegSpa::touch_ended(const Touch& touch) {
 
     if (tool->has(HUSH)) stop_rub();
     remind(*tool);
-    Step_No = preceding(tool->step);
-    if (tool->held == Slider.Slider_Knob) {
+    Step_No = waiting_for(*tool);
+    if (tool->grip == Grip::Knob) {
         Slider.let_go();
         unlock_after(0.2f);
     } else {
@@ -133,17 +135,35 @@ void LegSpa::touch_ended(const Touch& touch) {
 }
 
 void LegSpa::let_go(const Tool& tool) {
-    if (tool.held == tool.thumb) tool.held->after(0.2f, go_home(Tool_Home));
-    else if (tool.held == Warm_Towel) put_back(tool);
+    if (tool.grip == Grip::Self) tool.held->after(0.2f, go_home(Tool_Home));
+    else if (tool.grip == Grip::Bowl) put_back(tool);
     else offer_again(tool);
 }
 
-// `Part_Index` may be left over from a tool that had more than two parts to work on.
+// `Part_Index` may be left over from a tool that had more parts to work on.
 void LegSpa::remind(const Tool& tool) const {
     if (tool.remind == Remind::Never || (tool.remind == Remind::IfNoneDone && Parts_Done != 0)) return;
-    Hint hint = tool.hint;
-    if (tool.aim && (Part_Index == 1 || Part_Index == 2)) hint.to = (*tool.aim)[Part_Index]->position;
+    Hint hint = tool.grip == Grip::Knob ? knob_reminder(tool) : tool.hint;
+    const auto aim = tool.aim;
+    if (tool.remind == Remind::Left) {
+        const auto left = std::ranges::find_if(aim, [](const Sprite* part) { return part->opacity > 0; });
+        if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
+    } else if (Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
+        hint.to = aim[Part_Index - 1]->position;
+    }
     OneWayHandMove(hint, tool.remind_after);
+}
+
+LegSpa::Hint LegSpa::knob_reminder(const Tool& knob) const {
+    constexpr float SHORTEST = 30;  // so that it is seen to glide
+    const Vec2 from = Slider.Slider_Knob->position + (knob.hint.from - Knob_Home);
+    std::optional<float> nearest;
+    for (const Sprite* zone : Slider_Marker) {
+        const float way = zone->position.y - Course.hit.lead - from.y;
+        if (zone->opacity != MASSAGED && (!nearest || std::abs(way) < std::abs(*nearest))) nearest = way;
+    }
+    const float way = nearest.value_or(SHORTEST);
+    return {from, from + Vec2{0, std::abs(way) < SHORTEST ? std::copysign(SHORTEST, way) : way}, knob.hint.rotation};
 }
 
 // Coming and going
@@ -171,8 +191,8 @@ void LegSpa::bring_slider(const Tool& knob) {
 }
 
 void LegSpa::put_back(const Tool& tool, float late) {
-    if (tool.held == Warm_Towel)
-        Warm_Towel->run(delay(0.2f), go_home(Tool_Home), hide(), [this] { Warm_Bowl->set_image(FULL_BOWL); });
+    if (tool.grip == Grip::Bowl)
+        tool.held->run(delay(0.2f), go_home(Tool_Home), hide(), [&tool] { tool.thumb->set_image(FULL_BOWL); });
     else tool.held->run(delay(late + 0.2f), go_home(tool.thumb->position), hide());
 }
 
@@ -186,10 +206,11 @@ void LegSpa::leave(Sprite* thumb, float wait, Action next) {
 }
 
 void LegSpa::send_away(const Tool& tool, Action next, float late, Vec2 way) {
-    const bool from_bowl = tool.held == Warm_Towel;
+    // A bowl that stayed on show needn't be shown again before it leaves.
+    const bool from_bowl = tool.grip == Grip::Bowl;
     if (tool.has(BAR)) ProgreebarComeGo(Way::Go, 0.5f);
     if (tool.has(TRAY)) ToolPlateComeGo(Way::Go, late + 0.9f);
-    if (tool.held == tool.thumb) {
+    if (tool.grip == Grip::Self) {
         tool.held->run(delay(0.2f), go_home(Tool_Home), delay(0.2f), exit_by(tool.held, way), delay(0.2f),
                        std::move(next));
     } else {
@@ -261,7 +282,7 @@ bool LegSpa::dry(std::span<Sprite* const> drops, double bar_step, Vec2 reward_at
 }
 
 void LegSpa::end_rubbing() {
-    Step_No = following(Step_No);
+    Step_No += 1;
     Parts_Done = 0;
     stop_rub();
 }
@@ -277,8 +298,13 @@ int LegSpa::touched(const Tool& tool, const Pair& parts, int opacity) {
     return 0;
 }
 
-Action LegSpa::take_over(Vec2 at, float height) {
-    Step_No = following(Step_No);
+int LegSpa::under_finger(const Pair& parts, int opacity) const {
+    for (const int number : {1, 2})
+        if (parts[number]->opacity == opacity && parts[number]->contains(Touch_Point)) return number;
+    return 0;
+}
+
+Action LegSpa::land(Vec2 at, float height) {
     schedule_once(&LegSpa::PopupSound, 0.3f);
     return jump_to(0.5f, at, height);
 }
@@ -287,21 +313,24 @@ Action LegSpa::drip(float wait, float seconds) {
     return sequence(delay(wait), show(), start_loop("LF_Drop.mp3"), delay(seconds), hide(), stop_loop());
 }
 
+// A bottle is big, and passes over one leg on its way to the other: it pours only on the drop that the finger
+// brings it to.
 void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how) {
-    const int number = touched(tool, drops, 0);
+    const int number = under_finger(drops, 0);
     if (number == 0 || drops[number]->tag != -1) return;
     Sprite* drop = drops[number];
     Part_Index = number;
+    Step_No = past(tool);
     drop->opacity = POURING;
     drop->tag = how.mark;
-    tool.held->run(take_over(drop->position + how.from_drop), delay(0.2f),
+    tool.held->run(land(drop->position + how.from_drop), delay(0.2f),
                    repeat(3, animate({how.frames[0], how.frames[1]}, 0.25f)));
     drips->run(drip(0.8f, 1.5f));
     after(how.reward_after, reward(drop->position));
 
     const auto await_the_other = [this, &tool] {
         offer_again(tool);
-        Step_No = preceding(tool.step);
+        Step_No = waiting_for(tool);
         back_in_place_after(0.5f);
         unlock_after(0.7f);
     };

@@ -2,17 +2,17 @@
 
 #include "activities/kit/massage_slider.h"
 #include "activities/kit/spa.h"
-#include "activities/leg_spa/leg_spa_stage.h"
 
 #include <span>
 
 namespace salon {
 
-// The machine behind both halves of level 3. Tools come one at a time; each scene lists its own in `Tools`
-// and says what they do.
+// The machine behind both halves of level 3. Tools come one at a time; each scene lists its own in `Tools`,
+// in the order that they come, and says what they do.
+//
+// Each half numbers its own stages, from 1. A tool waits to be picked at one stage and is in hand at the next.
 class LegSpa : public Spa {
 public:
-    using enum LegStage;
     using Pair = Numbered<Sprite*, 2>;  // left and right
 
     struct Hint {
@@ -20,28 +20,42 @@ public:
         float rotation = 0;
     };
     // Whether the hint comes back when the tool is let go.
-    enum class Remind : std::uint8_t { Always, IfNoneDone, Never };
+    enum class Remind : std::uint8_t {
+        Always,
+        IfNoneDone,
+        Never,
+        Left,  // as it came while nothing is done, and then at the first part still to do
+    };
     enum Trait : std::uint8_t {
         TRAY = 1,   // comes and goes on the tray
         BAR = 2,    // its work shows on the progress bar
         HUSH = 4,   // letting go stops its sound
         CHIME = 8,  // is heard leaving
     };
+    // How the player holds what she picks.
+    enum class Grip : std::uint8_t {
+        Swap,  // the thumb goes, and its tool follows the finger
+        Bowl,  // the tool is taken out of the thumb, which stays and looks empty until the tool is back
+        Self,  // the thumb itself follows the finger
+        Tap,   // it is only tapped
+        Knob,  // it slides along its track
+    };
     struct Tool {
-        LegStage step;  // while it is in hand
+        int step;       // while it is in hand
         Sprite* thumb;  // what the player picks
-        Sprite* held;   // what then follows the finger: another sprite, the thumb itself, or nothing
+        Grip grip;
+        Sprite* held;  // what then follows the finger: the thumb itself, another sprite, or nothing for a tap
         int traits;
         Hint hint;
         Remind remind = Remind::Always;
-        const Pair* aim = nullptr;  // a reminder points at whichever of these was worked on last
-        Sprite* jar = nullptr;      // comes and goes with the thumb
+        std::span<Sprite* const> aim{};  // a reminder points at whichever of these was worked on last
+        Sprite* jar = nullptr;           // comes and goes with the thumb
         float remind_after = 0.7f;
 
         bool has(Trait trait) const { return (traits & trait) != 0; }
     };
 
-    LegStage Step_No = PickWarmTowel;
+    int Step_No = 1;     // the warm towel waits
     int Parts_Done = 0;  // of this step
     int Part_Index = 0;  // the part worked on last, by whichever tool
 
@@ -50,12 +64,16 @@ public:
     Sprite *Warm_Bowl{}, *Warm_Towel{}, *Shower_Thumb{}, *Shower_Use{}, *Towel_Thumb{}, *Towel_Use{};
     Particles* Shower_Particle{};
     Pair Dirt{};
+    Vec2 Knob_Home{};
     MassageSlider Slider;
+    MassageSlider::Course Course{};
     Numbered<Sprite*, 5> Slider_Marker{};
 
     // Each is null if there is none.
-    virtual const Tool* offered() const { return tool_at(following(Step_No)); }
+    virtual const Tool* offered() const { return tool_at(Step_No + 1); }
     const Tool* in_hand() const;
+    // The one that comes after it in `Tools`; there is none after the last.
+    static const Tool& next_of(const Tool& tool) { return *(&tool + 1); }
 
 protected:
     enum class Way : std::uint8_t { Come = 1, Go };
@@ -80,7 +98,8 @@ protected:
 
     static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
     static constexpr Vec2 RIGHT{OFFSTAGE, 0}, LEFT{-OFFSTAGE, 0};
-    static constexpr Vec2 SPARE{686, 191};  // where most hidden tools lie until they are picked
+    static constexpr Vec2 SPARE{686, 191};       // where most hidden tools lie until they are picked
+    static constexpr std::uint8_t MASSAGED = 0;  // a zone of the slider that is done
     static constexpr Rubbing ON{+1, 250}, OFF{-1, 10};
     static constexpr RubClip CLOTH_CLIP{"towel_face_clean.mp3", 0.71f}, TOWEL_CLIP{"HS_towel_rub.mp3", 0.79f},
         SPONGE_CLIP{"sponge_work.mp3", 1.8f}, SHOWER_CLIP{"CR_Shower.mp3", 2.64f};
@@ -92,13 +111,19 @@ protected:
     Pair add_pair(const char* image, Vec2 left, Vec2 right, const Look& look = {});
     void add_warm_bowl();
     void add_shower();
+    // The shower in hand is drawn over everything, its water just under it.
+    void lift_shower() const;
     void add_towel();
     void add_drops(std::span<Sprite*> drops, std::span<const Vec2> places);
     void add_slider(Vec2 track, Vec2 knob, Vec2 hit, const Numbered<Vec2, 5>& markers);
     // All that lies over the scene. Answers the two spare probes.
     Pair add_controls();
 
-    const Tool* tool_at(LegStage step) const;
+    const Tool* tool_at(int step) const;
+    // The stage that waits for the tool, and the one that it leaves behind once it is done or does the rest
+    // by itself.
+    static int waiting_for(const Tool& tool) { return tool.step - 1; }
+    static int past(const Tool& tool) { return tool.step + 1; }
     virtual void picked(const Tool& tool) = 0;
     virtual void use(const Tool& tool) = 0;
     // Its work is done: it leaves, and whatever follows comes.
@@ -122,12 +147,18 @@ protected:
     // These two answer whether that move has finished the step.
     bool rub(const Pair& parts, const Rub& how, const OnStroke& also = {});
     bool dry(std::span<Sprite* const> drops, double bar_step, Vec2 reward_at);
+    void finish_if(bool done, const Tool& tool) {
+        if (done) finish(tool);
+    }
+    // Moves the stage past the tool in hand and stops its sound.
     void end_rubbing();
     void place_probe(Vec2 at, float scale) const;
     // The number of the first part that the tool touches and that has that opacity, or 0.
     static int touched(const Tool& tool, const Pair& parts, int opacity);
-    // The tool has reached its place and does the rest by itself. Answers its jump there.
-    Action take_over(Vec2 at, float height = 110);
+    // The same of the parts under the finger.
+    int under_finger(const Pair& parts, int opacity) const;
+    // A tool's jump to where it does its work, with the pop that goes with it.
+    Action land(Vec2 at, float height = 110);
     Action drip(float wait, float seconds);
     void squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how);
     // Answers whether the stroke counted.
@@ -153,6 +184,8 @@ private:
     void Hand_Stop() const;
     void show_in_hand(const Tool& tool);
     void remind(const Tool& tool) const;
+    // From where the knob was let go to the nearest zone that is still to be massaged.
+    Hint knob_reminder(const Tool& knob) const;
     bool work(const Node* probe, std::span<Sprite* const> parts, Rubbing way, RubClip clip, double bar_step,
               const OnStroke& on_stroke);
 };

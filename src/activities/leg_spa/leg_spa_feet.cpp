@@ -16,6 +16,31 @@ constexpr auto SHAMPOO = "BA_shampoo_use.png", COCONUT = "BA_coconut_oil_use_0.p
 constexpr auto ROSE_WATER = "BA_Feet_rose_water_use.png", PETALS = "BA_rose_petal_use_1.png";
 constexpr auto IDLE_COTTON = "BA_massage_cotton_panel.png", BUSY_COTTON = "BA_massage_cotton_use.png";
 
+// What the oils do to the water they are poured into (the pool lies under the feet, its ripples over them),
+// and how warm and rosy the soaked feet are at the end.
+constexpr std::pair<Colour, Colour> MILKY{{255, 246, 228}, {255, 238, 206}}, ROSY{{255, 206, 226}, {255, 200, 222}};
+constexpr Colour SOAKED{255, 226, 220};
+
+Colour between(Colour from, Colour to, float part) {
+    const auto mix = [part](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * part));
+    };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+// Nothing tweens a tint, so it changes a little every tenth of a second.
+Action tint_to(Sprite* sprite, Colour to, float seconds) {
+    constexpr int STEPS = 10;
+    std::vector<Action> steps;
+    for (int step = 1; step <= STEPS; ++step) {
+        steps.push_back(delay(seconds / STEPS));
+        steps.emplace_back([sprite, to, step] {
+            sprite->tint = between(sprite->tint, to, 1.f / static_cast<float>(STEPS - step + 1));
+        });
+    }
+    return {Action::Group::Sequence, std::move(steps)};
+}
+
 constexpr MassageSlider::Course course_at(float offset) {
     return {.runs = MassageSlider::Runs::Upward,
             .track = 729,
@@ -32,15 +57,16 @@ LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
     build_washing();
     build_treatments();
     Oil_Target = add_controls();
+    Course = course_at(0);
     list_tools();
     White_Screen->after(0.2f, fade_to(0.5f, 0));
-    Feet_ToolCome(WipeDirt);
+    Feet_ToolCome(Tools.front());
 }
 
 void LegSpa_Feet::build_washing() {
     Sound_Gate = add_sprite("BA_feet_bg_bottom.png", CENTRE);
     Soak_Bowl = add_sprite("BA_soak_bowl.png", {384, 542}, HIDDEN);
-    add_sprite("BA_feet.png", {384, 542});
+    Feet = add_sprite("BA_feet.png", {384, 542});
     Soak_Water = add_sprite("BA_SoakBowl_water.png", {384, 520}, HIDDEN);
     add_sprite("BA_feet_bg_top.png", CENTRE);
     Crack = add_pair("BA_crack_injury.png", {246, 789}, {554, 792});
@@ -89,34 +115,34 @@ void LegSpa_Feet::build_treatments() {
 
 void LegSpa_Feet::list_tools() {
     using enum Remind;
+    using enum Grip;
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb             held               traits              hint                           remind      aim
-        {WipeDirt,       Warm_Bowl,        Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}}},
-        {PourShampoo,    Shampoo_Thumb,    Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {186, 564}},      IfNoneDone},
-        {Lather,         Brush_Thumb,      Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, &Shampoo_Spot},
-        {RinseFeet,      Shower_Thumb,     Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, &Bubbles},
-        {DryFeet,        Towel_Thumb,      Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}}},
-        {FileCracks,     Remover_Thumb,    Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, &Crack},
-        {WetCotton,      Antiseptic_Thumb, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
-        {Dab,            Cotton,           Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, &Antiseptic_Spot, {}, 1.4f},
-        {FillBowl,       Water_Tub,        Water_Tub,         0,                  {{633,  76}, {367, 577}}},
-        {PourCoconutOil, Coconut_Thumb,    Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
-        {PourRoseWater,  Rose_Water_Thumb, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
-        {PourPetals,     Rose_Petals,      Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
-        {Soak,           Massage_Cotton,   Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, &Antiseptic_Spot},
-        {DropAlmondOil,  Almond_Thumb,     Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
-        {MassageFeet,    knob,             knob,              BAR | HUSH,         {{666, 421}, {666, 611}, -90}, Always,     {},               {}, 0.2f},
+        // step          thumb             grip  held               traits              hint                           remind      aim
+        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Left,       Dirt},
+        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      IfNoneDone},
+        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, Shampoo_Spot},
+        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, Bubbles},
+        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,       Water_Drop},
+        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, Crack},
+        {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
+        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, Antiseptic_Spot,  {}, 1.4f},
+        {FillBowl,       Water_Tub,        Self, Water_Tub,         0,                  {{633,  76}, {367, 577}}},
+        {PourCoconutOil, Coconut_Thumb,    Swap, Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
+        {PourRoseWater,  Rose_Water_Thumb, Swap, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
+        {PourPetals,     Rose_Petals,      Self, Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
+        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, Antiseptic_Spot},
+        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
+        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always,     {},               {}, 0.2f},
     };
     // clang-format on
 }
 
 // Coming and going
 
-void LegSpa_Feet::Feet_ToolCome(LegStage step) {
-    const Tool& tool = *tool_at(step);
-    switch (step) {
+void LegSpa_Feet::Feet_ToolCome(const Tool& tool) {
+    switch (tool.step) {
         case FillBowl: place_probe(BOWL_ZONE, 1); break;
         case PourCoconutOil: place_probe(BOWL_ZONE, 4); break;
         case PourPetals: slide_to(Rose_Petals, Rose_Water_Thumb->position + LEFT); return announce(tool);
@@ -137,29 +163,30 @@ void LegSpa_Feet::Feet_ToolCome(LegStage step) {
 }
 
 void LegSpa_Feet::Feet_ToolOut(const Tool& tool) {
-    const auto next = [this] { Feet_ToolCome(following(Step_No)); };
+    const auto next = [this, &tool] { Feet_ToolCome(next_of(tool)); };
     switch (tool.step) {
         case WetCotton:
+            // The cotton has been there since the bottle was picked.
             ProgreebarComeGo(Way::Go, 0.5f);
             send_away(tool, delay(0));
-            OneWayHandMove(offered()->hint, 1.4f);
+            OneWayHandMove(next_of(tool).hint, 1.4f);
             return unlock_after(1.4f);
         case Dab:
             for (Sprite* spot : Antiseptic_Spot) spot->after(0.5f, fade_to(1, 0));
             return send_away(tool, next, 0, LEFT);
-        case Soak: return send_away(tool, [this] { whiteFlashEffect(View::Plain); });
+        case Soak: return send_away(tool, [this, &tool] { whiteFlashEffect(View::Plain, next_of(tool)); });
         case DropAlmondOil: return leave(Almond_Thumb, 2.5f, next);
         case MassageFeet: send_slider_away(0.2f); return after(0.2f, [this] { viewComplete_Particle(); });
         default: return send_away(tool, next);
     }
 }
 
-void LegSpa_Feet::whiteFlashEffect(View view) {
+void LegSpa_Feet::whiteFlashEffect(View view, const Tool& next) {
     flash();
     Water_Tub->after(0.7f, hide());
     for (Sprite* part : {Soak_Bowl, Soak_Water}) part->after(0.7f, view == View::Soaking ? show() : hide());
     if (view == View::Plain) Final_Bowl->after(0.7f, hide());
-    after(1.6f, [this] { Feet_ToolCome(following(Step_No)); });
+    after(1.6f, [this, &next] { Feet_ToolCome(next); });
 }
 
 void LegSpa_Feet::change_feet() {
@@ -167,6 +194,7 @@ void LegSpa_Feet::change_feet() {
     Step_No = ChangingFeet;
     Almond_Oil[1]->opacity = 0;
     Foot_Offset = TO_SECOND_FOOT.x;
+    Course = course_at(Foot_Offset);
     Part_Index = 2;
     for (Sprite* marker : Slider_Marker) {
         marker->opacity = 255;
@@ -189,6 +217,7 @@ void LegSpa_Feet::viewComplete_Particle() {
 // Picking up and letting go
 
 void LegSpa_Feet::picked(const Tool& tool) {
+    if (tool.step == RinseFeet) lift_shower();
     if (tool.step == WetCotton) slide_to(Cotton, COTTON_PLACE, 0);
 }
 
@@ -208,46 +237,40 @@ void LegSpa_Feet::let_go(const Tool& tool) {
 void LegSpa_Feet::use(const Tool& tool) {
     static constexpr Squeeze SQUEEZE{{-90, -40}, {SHAMPOO, SHAMPOO}, 2.1f};
     switch (tool.step) {
+        case WipeDirt: return finish_if(rub(Dirt, WARM_RUB), tool);
         case PourShampoo: return squeeze(tool, Shampoo_Spot, Shampoo_Particle, SQUEEZE);
-        case WetCotton: return wet_cotton(tool);
-        case DropAlmondOil: return drop_oil(tool);
-        case FillBowl:
-        case PourCoconutOil:
-        case PourRoseWater:
-        case PourPetals: return arrive(tool);
-        default:
-            if (rub_with(tool)) finish(tool);
-    }
-}
-
-// Answers whether that move has finished the step.
-bool LegSpa_Feet::rub_with(const Tool& tool) {
-    switch (tool.step) {
-        case WipeDirt: return rub(Dirt, WARM_RUB);
-        case Lather: return lather();
-        case RinseFeet: return rinse();
+        case Lather: return finish_if(lather(), tool);
+        case RinseFeet: return finish_if(rinse(), tool);
         case DryFeet:
             place_probe(Touch_Point + TOWEL_RUB.tip, TOWEL_RUB.probe_scale);
-            return dry(Water_Drop, 0.04, {351, 581});
-        case FileCracks: return rub(Crack, {OFF, CLOTH_CLIP, {-25, 45}});
-        case Dab: return rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}, 1.5f});
-        case Soak: return soak();
-        default: return sliderMethode();
+            return finish_if(dry(Water_Drop, 0.04, {351, 581}), tool);
+        case FileCracks: return finish_if(rub(Crack, {OFF, CLOTH_CLIP, {-25, 45}}), tool);
+        case WetCotton: return wet_cotton(tool);
+        case Dab: return finish_if(rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}, 1.5f}), tool);
+        case Soak: return finish_if(soak(), tool);
+        case DropAlmondOil: return drop_oil(tool);
+        case MassageFeet: return finish_if(sliderMethode(), tool);
+        default: return arrive(tool);
     }
 }
 
-// These tools only have to be brought to the probe, which waits where the bowl is.
+// These tools only have to be brought to the probe, which waits where the bowl is. The tub goes in as soon as
+// it touches the bowl; a bottle, drawn big enough to reach the bowl from the tray, pours where the finger takes it.
 void LegSpa_Feet::arrive(const Tool& tool) {
-    if (!tool.held->overlaps(Tool_Tip)) return;
+    if (tool.step == FillBowl ? !tool.held->overlaps(Tool_Tip) : !Tool_Tip->contains(Touch_Point)) return;
     switch (tool.step) {
         case FillBowl:
-            Water_Tub->run(take_over(BOWL_ZONE, 25));
-            return run(delay(0.6f), reward(BOWL_ZONE), [this] { whiteFlashEffect(View::Soaking); });
+            Step_No = past(tool);
+            Water_Tub->run(land(BOWL_ZONE, 25));
+            return run(delay(0.6f), reward(BOWL_ZONE),
+                       [this, &tool] { whiteFlashEffect(View::Soaking, next_of(tool)); });
         case PourCoconutOil:
+            colour_water(MILKY);
             return pour(tool, "P021_pour_milk.mp3",
                         {COCONUT, "BA_coconut_oil_use_1.png", "BA_coconut_oil_use_2.png", "BA_coconut_oil_use_3.png",
                          "BA_coconut_oil_use_4.png", COCONUT});
         case PourRoseWater:
+            colour_water(ROSY);
             return pour(tool, "liquid_pour_Short.mp3",
                         {ROSE_WATER, "BA_rose_water_1.png", "BA_rose_water_2.png", "BA_rose_water_3.png",
                          "BA_rose_water_3.png", ROSE_WATER});
@@ -257,6 +280,12 @@ void LegSpa_Feet::arrive(const Tool& tool) {
                         {PETALS, "BA_rose_petal_use_2.png", "BA_rose_petal_use_2.png", "BA_rose_petal_use_2.png",
                          "BA_rose_petal_use_3.png"});
     }
+}
+
+// The oil meets the water a second after the bottle lands, and spreads.
+void LegSpa_Feet::colour_water(std::pair<Colour, Colour> pool_and_ripples) {
+    Soak_Bowl->after(1.3f, tint_to(Soak_Bowl, pool_and_ripples.first, 1.6f));
+    Soak_Water->after(1.3f, tint_to(Soak_Water, pool_and_ripples.second, 1.6f));
 }
 
 bool LegSpa_Feet::lather() {
@@ -276,15 +305,19 @@ bool LegSpa_Feet::rinse() {
     return true;
 }
 
+// The feet grow warm and rosy as the unseen counters fill.
 bool LegSpa_Feet::soak() {
     return rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}}, [this](int, bool) {
         if (Massage_Cotton->image_name() != BUSY_COTTON) Massage_Cotton->set_image(BUSY_COTTON);
+        const int soaked = Antiseptic_Spot[1]->opacity + Antiseptic_Spot[2]->opacity;
+        Feet->tint = between({}, SOAKED, static_cast<float>(soaked) / (2 * 255.f));
     });
 }
 
 void LegSpa_Feet::wet_cotton(const Tool& bottle) {
     if (!Antiseptic_Bottle->overlaps(Cotton)) return;
-    Antiseptic_Bottle->run(take_over({276, 118}));
+    Step_No = past(bottle);
+    Antiseptic_Bottle->run(land({276, 118}));
     Antiseptic_Particle->run(drip(0.6f, 1.5f), [this, &bottle] {
         Cotton->set_image("BA_cotton_2.png");
         toolEndParticle(Cotton->position);
@@ -293,7 +326,8 @@ void LegSpa_Feet::wet_cotton(const Tool& bottle) {
 }
 
 void LegSpa_Feet::pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames) {
-    tool.held->run(take_over({488, 570}), delay(0.2f), animate(frames, 0.4f), stop_loop(), reward({364, 525}),
+    Step_No = past(tool);
+    tool.held->run(land({488, 570}), delay(0.2f), animate(frames, 0.4f), stop_loop(), reward({364, 525}),
                    [this, &tool] { Feet_ToolOut(tool); });
     after(1, start_loop(clip));
 }
@@ -303,7 +337,7 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
     if (foot == 0) return;
     Part_Index = foot;
     Oil_Target[foot]->opacity = OILED;
-    Almond_Use->run(take_over(OIL_TARGETS[foot] + Vec2{68, 0}), delay(1.2f), go_home(Almond_Thumb->position), hide());
+    Almond_Use->run(land(OIL_TARGETS[foot] + Vec2{68, 0}), delay(1.2f), go_home(Almond_Thumb->position), hide());
     Almond_Thumb->after(2.2f, show());
     Almond_Particle->run(drip(0.6f, 1));
     Almond_Oil[foot]->after(0.6f, fade_to(1, 255));
@@ -312,6 +346,7 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
         Step_No = PickAlmondOil;
         unlock_after(2.5f);
     } else {
+        Step_No = past(bottle);
         Parts_Done = 0;
         Feet_ToolOut(bottle);
     }
@@ -319,7 +354,7 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
 
 // `Parts_Done` counts the markers of both feet, and `Part_Index` is the foot.
 bool LegSpa_Feet::sliderMethode() {
-    Slider.follow(Touch_Point, course_at(Foot_Offset));
+    Slider.follow(Touch_Point, Course);
     for (Sprite* marker : Slider_Marker) {
         if (!massage(marker, 0.047)) continue;
         Rubbing{-1, 4}.rub(Almond_Oil[Part_Index]);

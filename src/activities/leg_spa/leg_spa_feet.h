@@ -9,12 +9,36 @@ inline coin_panal* LegSpa_FeetCoin = nullptr;
 // Level 3, second half: the feet are washed, soaked in a bowl of petals, oiled and massaged one by one.
 class LegSpa_Feet : public LegSpa {
 public:
+    // Where the feet stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
+    // clang-format off
+    enum Stage : int {
+        PickWarmTowel = 1,      WipeDirt,
+        PickShampoo = 3,        PourShampoo,
+        PickFootBrush = 5,      Lather,
+        PickFootShower = 7,     RinseFeet,
+        PickFootTowel = 9,      DryFeet,
+        PickRemover = 11,       FileCracks,
+        PickAntiseptic = 13,    WetCotton,
+        PickCotton = 15,        Dab,
+        PickTub = 17,           FillBowl,
+        PickCoconutOil = 19,    PourCoconutOil,
+        PickRoseWater = 21,     PourRoseWater,
+        PickPetals = 23,        PourPetals,
+        PickSoakCotton = 25,    Soak,
+        PickAlmondOil = 27,     DropAlmondOil,
+        PickFootKnob = 29,      MassageFeet,
+        ChangingFeet = 31,
+        FeetDone = 1000,
+    };
+    // clang-format on
+
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_Feet>(); }
     LegSpa_Feet();
 
     float Foot_Offset = 0;  // how far to the right the massage has moved
 
     // On the feet.
+    Sprite* Feet{};
     Pair Crack{}, Shampoo_Spot{}, Bubbles{}, Antiseptic_Spot{}, Almond_Oil{}, Oil_Target{};
     Sprite *Soak_Bowl{}, *Soak_Water{}, *Final_Bowl{};
     Numbered<Sprite*, 10> Water_Drop{};
@@ -32,9 +56,10 @@ private:
     void build_treatments();
     void list_tools();
 
-    void Feet_ToolCome(LegStage step);
+    void Feet_ToolCome(const Tool& tool);
     void Feet_ToolOut(const Tool& tool);
-    void whiteFlashEffect(View view);
+    // Then brings the next tool.
+    void whiteFlashEffect(View view, const Tool& next);
     void change_feet();
     void viewComplete_Particle();
 
@@ -42,13 +67,13 @@ private:
     void let_go(const Tool& tool) override;
     void use(const Tool& tool) override;
     void finish(const Tool& tool) override { Feet_ToolOut(tool); }
-    bool rub_with(const Tool& tool);
     void arrive(const Tool& tool);
     bool lather();
     bool rinse();
     bool soak();
     void wet_cotton(const Tool& bottle);
     void pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames);
+    void colour_water(std::pair<Colour, Colour> pool_and_ripples);
     void drop_oil(const Tool& bottle);
     bool sliderMethode();
 };

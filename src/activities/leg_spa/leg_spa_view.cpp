@@ -55,8 +55,9 @@ LegSpa_View::LegSpa_View() : LegSpa("LegSpa_View", LegSpa_ViewCoin) {
     White_Screen->opacity = 0;
     White_Screen->global_z = 3;
     Hand_Pointer->global_z = 2;
+    Course = COURSE;
     list_tools();
-    ToolCome(WipeDirt);
+    ToolCome(Tools.front());
 }
 
 void LegSpa_View::build_washing() {
@@ -140,40 +141,40 @@ void LegSpa_View::build_clock() {
 
 void LegSpa_View::list_tools() {
     using enum Remind;
+    using enum Grip;
     const auto &thumb = Ingredient_Thumb, &use = Ingredient_Use;
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb              held                  traits              hint                           remind      aim             jar
-        {WipeDirt,       Warm_Bowl,         Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, &Dirt,          {}, 0.5f},
-        {PourCleanser,   Cleanser_Thumb,    Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {302, 621}},      IfNoneDone},
-        {Foam,           Sponge_Thumb,      Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, &Cleanser_Drop, {}, 0.5f},
-        {WipeFoam,       Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, &Cleanser_Foam},
-        {DipCream,       Cream_Brush,       Cream_Brush,          TRAY,               {{619,  32}, {698, 273}},      Always,     {},             Cream_Jar},
-        {PaintCream,     Cream_Brush,       Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, &Cream_Layer,   Cream_Jar},
-        {WipeCream,      Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, &Cream_Layer},
-        {PickIngredient, Tray_Bowl_Front,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
-        {AddPowder,      thumb[POWDER],     use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
-        {AddAloe,        thumb[ALOE_SPOON], thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
-        {AddRoseWater,   thumb[ROSE_WATER], use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
-        {Stir,           Mix_Spoon,         Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
-        {PaintMask,      Mask_Brush,        Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, &Mask_Layer,    Mask_Bowl},
-        {RinseLegs,      Shower_Thumb,      Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, &Mask_Layer},
-        {DryLegs,        Towel_Thumb,       Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
-        {DipHairCream,   Hair_Cream_Brush,  Hair_Cream_Brush,     TRAY,               {{638,  18}, {694, 266}},      Always,     {},             Hair_Cream_Jar},
-        {PaintHairCream, Hair_Cream_Brush,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, &Hair_Cream,    Hair_Cream_Jar},
-        {ScrapeHair,     Scraper_Thumb,     Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
-        {PourLotion,     Lotion_Thumb,      Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {301, 567}},      Never},
-        {MassageLegs,    knob,              knob,                 BAR | HUSH,         {{666, 381}, {666, 531}, -90}, Always,     {},             {}, 0.2f},
+        // step          thumb              grip   held                  traits              hint                           remind      aim             jar
+        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, Dirt,           {}, 0.5f},
+        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      IfNoneDone},
+        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, Cleanser_Drop,  {}, 0.5f},
+        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cleanser_Foam},
+        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always,     {},             Cream_Jar},
+        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, Cream_Layer,    Cream_Jar},
+        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cream_Layer},
+        {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
+        {AddPowder,      thumb[POWDER],     Swap,  use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
+        {AddAloe,        thumb[ALOE_SPOON], Self,  thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
+        {AddRoseWater,   thumb[ROSE_WATER], Swap,  use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
+        {Stir,           Mix_Spoon,         Self,  Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
+        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, Mask_Layer,     Mask_Bowl},
+        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, Mask_Layer},
+        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
+        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always,     {},             Hair_Cream_Jar},
+        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, Hair_Cream,     Hair_Cream_Jar},
+        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
+        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Never},
+        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always,     {},             {}, 0.2f},
     };
     // clang-format on
 }
 
 // Coming and going
 
-void LegSpa_View::ToolCome(LegStage step) {
-    const Tool& tool = *tool_at(step);
-    switch (step) {
+void LegSpa_View::ToolCome(const Tool& tool) {
+    switch (tool.step) {
         case Foam: Sponge_Thumb->global_z = 1; break;
         case DipCream:
         case DipHairCream: place_probe(ON_THE_JAR, 1); break;
@@ -194,7 +195,7 @@ void LegSpa_View::ToolCome(LegStage step) {
 }
 
 void LegSpa_View::ToolOut(const Tool& tool) {
-    const auto next = [this] { ToolCome(following(Step_No)); };
+    const auto next = [this, &tool] { ToolCome(next_of(tool)); };
     switch (tool.step) {
         case Foam: Sponge_Thumb->global_z = 0; return send_away(tool, next);
         case PaintCream: return send_away(tool, [this] { ClockMethod(); });
@@ -206,7 +207,7 @@ void LegSpa_View::ToolOut(const Tool& tool) {
 }
 
 void LegSpa_View::open_bowl_popup() {
-    place_probe({384, 481}, 1);
+    place_probe(IN_THE_BOWL, 3);
     Ingredient_Thumb[POWDER]->opacity = FREE;
     for (Sprite* half : {Tray_Bowl_Front, Tray_Bowl_Back}) slide_to(half, half->position + RIGHT, 0);
     Bowl_Popup->after(0.2f, pop_to(1));
@@ -216,7 +217,7 @@ void LegSpa_View::open_bowl_popup() {
 
 void LegSpa_View::ClockMethod() {
     Clock_Layer->let_an_hour_pass();
-    after(6.5f, [this] { ToolCome(WipeCream); });
+    after(6.5f, [this] { ToolCome(*tool_at(WipeCream)); });
 }
 
 // The feet open under a white screen of their own, so that one flash spans the change.
@@ -230,13 +231,14 @@ void LegSpa_View::flashEffect() {
 const LegSpa::Tool* LegSpa_View::offered() const {
     if (Step_No < PickIngredient || Step_No > AddRoseWater) return LegSpa::offered();
     if (Step_No != PickIngredient) return nullptr;
-    for (const LegStage step : {AddPowder, AddAloe, AddRoseWater})
+    for (const Stage step : {AddPowder, AddAloe, AddRoseWater})
         if (tool_at(step)->thumb->opacity == FREE) return tool_at(step);
     return nullptr;
 }
 
 void LegSpa_View::picked(const Tool& tool) {
     switch (tool.step) {
+        case RinseLegs: lift_shower(); break;
         case DipCream:
         case DipHairCream: tool.held->rotation = 270; break;
         case PickIngredient: open_bowl_popup(); break;
@@ -259,46 +261,37 @@ void LegSpa_View::use(const Tool& tool) {
     static constexpr Squeeze CLEANSER{{90, -40}, {"BA_leg_clenser_use_1.png", "BA_leg_clenser_use_2.png"}, 2.3f};
     static constexpr Squeeze LOTION{{85, -27}, {"BA_lotion_use_Thumb.png", "BA_lotion_use_Use.png"}, 2.3f, POURED_ON};
     switch (tool.step) {
+        case WipeDirt: return finish_if(rub(Dirt, WARM_RUB), tool);
         case PourCleanser: return squeeze(tool, Cleanser_Drop, Cleanser_Particle, CLEANSER);
-        case PourLotion: return squeeze(tool, Lotion_Drop, Lotion_Particle, LOTION);
+        case Foam: return finish_if(foam(), tool);
+        case WipeFoam: return finish_if(rub(Cleanser_Foam, TOWEL_RUB), tool);
+        case PaintCream: return finish_if(rub(Cream_Layer, {ON, BRUSH_CLIP, {25, 55}}), tool);
+        case WipeCream: return finish_if(rub(Cream_Layer, TOWEL_RUB), tool);
+        case Stir: return finish_if(stir(), tool);
+        case PaintMask: return finish_if(rub(Mask_Layer, {ON, BRUSH_CLIP, {35, 55}}), tool);
+        case RinseLegs: return finish_if(rinse(), tool);
+        case DryLegs: return finish_if(dry(Water_Drop, 0.06666666667, IN_THE_BOWL), tool);
+        case PaintHairCream: return finish_if(rub(Hair_Cream, {ON, BRUSH_CLIP, {40, 55}}), tool);
         case ScrapeHair:
             while (const int leg = touched(tool, Scraper_Target, FREE)) scrape(tool, leg);
             return;
-        case DipCream:
-        case DipHairCream:
-        case AddPowder:
-        case AddAloe:
-        case AddRoseWater: return arrive(tool);
-        default:
-            if (rub_with(tool)) finish(tool);
+        case PourLotion: return squeeze(tool, Lotion_Drop, Lotion_Particle, LOTION);
+        case MassageLegs: return finish_if(sliderMethode(), tool);
+        default: return arrive(tool);
     }
 }
 
-// Answers whether that move has finished the step.
-bool LegSpa_View::rub_with(const Tool& tool) {
-    switch (tool.step) {
-        case WipeDirt: return rub(Dirt, WARM_RUB);
-        case Foam: return foam();
-        case WipeFoam: return rub(Cleanser_Foam, TOWEL_RUB);
-        case PaintCream: return rub(Cream_Layer, {ON, BRUSH_CLIP, {25, 55}});
-        case WipeCream: return rub(Cream_Layer, TOWEL_RUB);
-        case Stir: return stir();
-        case PaintMask: return rub(Mask_Layer, {ON, BRUSH_CLIP, {35, 55}});
-        case RinseLegs: return rinse();
-        case DryLegs: return dry(Water_Drop, 0.06666666667, IN_THE_BOWL);
-        case PaintHairCream: return rub(Hair_Cream, {ON, BRUSH_CLIP, {40, 55}});
-        default: return sliderMethode();
-    }
-}
-
-// These tools only have to be brought to the probe, which waits on the jar or the bowl.
+// These tools only have to be brought to the probe, which waits on the jar or the bowl. A brush dips as soon
+// as it touches the jar; an ingredient, drawn big enough to reach the bowl from its place, goes in where the
+// finger takes it.
 void LegSpa_View::arrive(const Tool& tool) {
-    if (!tool.held->overlaps(Tool_Tip)) return;
+    const bool dipping = tool.step == DipCream || tool.step == DipHairCream;
+    if (dipping ? !tool.held->overlaps(Tool_Tip) : !Tool_Tip->contains(Touch_Point)) return;
     switch (tool.step) {
         case DipCream: return dip(tool, {708, 301}, 0.1f);
         case DipHairCream: return dip(tool, {708, 271}, 0.7f);
         case AddPowder: return add_powder(tool);
-        case AddAloe: return add_aloe();
+        case AddAloe: return add_aloe(tool);
         default: return add_rose_water(tool);
     }
 }
@@ -323,18 +316,19 @@ bool LegSpa_View::rinse() {
 }
 
 void LegSpa_View::dip(const Tool& brush, Vec2 at, float hint_after) {
-    const auto offer = [this, hint_after] {
+    const auto offer = [this, &loaded = next_of(brush), hint_after] {
         Touch_Lock = 0;
-        OneWayHandMove(offered()->hint, hint_after);
+        OneWayHandMove(loaded.hint, hint_after);
     };
-    brush.held->run(take_over(at), delay(0.2f), repeat(2, move_by(0.3f, {-5, 0}), move_by(0.3f, {5, 0})),
+    Step_No = past(brush);
+    brush.held->run(land(at), delay(0.2f), repeat(2, move_by(0.3f, {-5, 0}), move_by(0.3f, {5, 0})),
                     change_image("BA_Cream_thumb_brush.png"), reward(at), offer);
 }
 
 void LegSpa_View::scrape(const Tool& scraper, int leg) {
     Part_Index = leg;
     Scraper_Target[leg]->opacity = USED;
-    Scraper_Use->run(take_over(SCRAPINGS[leg].from), delay(0.2f), move_to(2, SCRAPINGS[leg].to));
+    Scraper_Use->run(land(SCRAPINGS[leg].from), delay(0.2f), move_to(2, SCRAPINGS[leg].to));
     Hair_Cream[leg]->run(delay(0.7f), scale_to(2, {1, 0}), reward(SCRAPINGS[leg].zone));
     Leg_Hair[leg]->visible = false;
     after(1.3f, [this] { Loop_Sound_Id = audio().play("maker_knife_cut 3.mp3"); });
@@ -351,7 +345,7 @@ void LegSpa_View::scrape(const Tool& scraper, int leg) {
 }
 
 bool LegSpa_View::sliderMethode() {
-    Slider.follow(Touch_Point, COURSE);
+    Slider.follow(Touch_Point, Course);
     for (Sprite* marker : Slider_Marker) {
         if (!massage(marker, 0.09)) continue;
         for (Sprite* drop : Lotion_Drop) Rubbing{-1, 9}.rub(drop);
@@ -369,7 +363,7 @@ bool LegSpa_View::sliderMethode() {
 // Mixing the mask
 
 Action LegSpa_View::pour(const Tool& tool, Vec2 at, const char* clip, const std::vector<std::string>& frames) {
-    return sequence(take_over(at), delay(0.2f), start_loop(clip), animate(frames, 0.4f), stop_loop(), delay(0.2f),
+    return sequence(land(at), delay(0.2f), start_loop(clip), animate(frames, 0.4f), stop_loop(), delay(0.2f),
                     go_home(tool.thumb->position), hide());
 }
 
@@ -382,6 +376,7 @@ void LegSpa_View::offer_next(int done, int next, Vec2 hint_from) {
 }
 
 void LegSpa_View::add_powder(const Tool& tool) {
+    Step_No = past(tool);
     tool.held->run(pour(tool, {308, 440}, "add_powder.mp3",
                         {"BA_powder_ani_use_1.png", "BA_powder_ani_use_2.png", "BA_powder_ani_use_3.png",
                          "BA_powder_ani_use_4.png", "BA_powder_ani_use_5.png", "BA_powder_use.png"}));
@@ -393,27 +388,28 @@ void LegSpa_View::add_powder(const Tool& tool) {
     Sprite* spoon = Ingredient_Thumb[ALOE_SPOON];
     spoon->scale = 1;
     spoon->run(delay(4), move_to(0.5f, SPOON_IN_JAR, Ease::BackOut), delay(0.2f), repeat(2, wiggle()),
-               sound("spoon_pickup_cake 2.mp3"), change_image(FULL_SPOON), [this] {
-                   offer_next(POWDER, ALOE_SPOON, {411, 689});
-               });
+               sound("spoon_pickup_cake 2.mp3"), change_image(FULL_SPOON),
+               [this] { offer_next(POWDER, ALOE_SPOON, SPOON_IN_JAR); });
 }
 
-void LegSpa_View::add_aloe() {
+void LegSpa_View::add_aloe(const Tool& spoon) {
     const auto offer_rose_water = [this] {
         Touch_Lock = 0;
         offer_next(ALOE_SPOON, ROSE_WATER, {621, 697});
     };
-    Ingredient_Thumb[ALOE_SPOON]->run(take_over({451, 530}), wiggle(), change_image(EMPTY_SPOON), delay(1.2f),
-                                      move_to(0.5f, {1451, 530}, Ease::BackIn), offer_rose_water, hide());
+    Step_No = past(spoon);
+    spoon.held->run(land({451, 530}), wiggle(), change_image(EMPTY_SPOON), delay(1.2f),
+                    move_to(0.5f, {1451, 530}, Ease::BackIn), offer_rose_water, hide());
     Bowl_Aloe->scale = 0.5f;
     Bowl_Aloe->run(delay(1.1f), fade_to(0.1f, 255), together(scale_to(0.5f, 1), move_to(0.5f, {396, 356})));
 }
 
 void LegSpa_View::add_rose_water(const Tool& tool) {
-    const auto bring_spoon = [this] {
+    const auto bring_spoon = [this, &tool] {
         Ingredient_Thumb[ROSE_WATER]->opacity = USED;
-        ToolCome(Stir);
+        ToolCome(next_of(tool));
     };
+    Step_No = past(tool);
     tool.held->run(pour(tool, {471, 452}, "liquid_pour.mp3",
                         {"BA_rose_water_ani_use_1.png", "BA_rose_water_ani_use_2.png", "BA_rose_water_ani_use_3.png",
                          "BA_rose_water_ani_use_3.png", "BA_rose_water_use.png"}),
@@ -422,19 +418,18 @@ void LegSpa_View::add_rose_water(const Tool& tool) {
     Bowl_Rose_Water->after(0.7f, fade_to(1.8f, 255));
 }
 
-// `Parts_Done` counts the stirring.
 bool LegSpa_View::stir() {
     Mix_Spoon->position = {BOWL_ACROSS.hold(Touch_Point.x), BOWL_UP.hold(Touch_Point.y)};
     if (!Mix_Spoon->overlaps(Tool_Tip)) return false;
     play_rub({"spoon_mix_new.mp3", 0.7f});
-    if (Parts_Done > STIRRED) {
+    if (Stir_Count > STIRRED) {
         end_rubbing();
         toolEndParticle(IN_THE_BOWL);
         return true;
     }
-    Parts_Done += 2;
+    Stir_Count += 2;
     for (const auto& [count, image] : MIXES) {
-        if (Parts_Done != count) continue;
+        if (Stir_Count != count) continue;
         Bowl_Powder->visible = Bowl_Aloe->visible = false;
         Bowl_Rose_Water->set_image(image);
     }

@@ -10,6 +10,33 @@ inline coin_panal* LegSpa_ViewCoin = nullptr;
 // Level 3, first half: the legs are washed, masked, rid of their hair and massaged. A flash leads to the feet.
 class LegSpa_View : public LegSpa {
 public:
+    // Where the legs stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
+    // clang-format off
+    enum Stage : int {
+        PickWarmTowel = 1,      WipeDirt,
+        PickCleanser = 3,       PourCleanser,
+        PickSponge = 5,         Foam,
+        PickFoamTowel = 7,      WipeFoam,
+        PickCreamBrush = 9,     DipCream,
+        PickDippedBrush = 11,   PaintCream,
+        PickCreamTowel = 13,    WipeCream,
+        TapBowl = 15,
+        PickIngredient = 16,    AddPowder,  // all three ingredients wait here, each in its turn
+        PowderPours = 18,       AddAloe,
+        AloeDrops = 20,         AddRoseWater,
+        PickSpoon = 22,         Stir,
+        PickMaskBrush = 24,     PaintMask,
+        PickLegShower = 26,     RinseLegs,
+        PickLegTowel = 28,      DryLegs,
+        PickHairBrush = 30,     DipHairCream,
+        PickLoadedBrush = 32,   PaintHairCream,
+        PickScraper = 34,       ScrapeHair,
+        PickLotion = 36,        PourLotion,
+        PickLegKnob = 38,       MassageLegs,
+        LegsDone = 40,
+    };
+    // clang-format on
+
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LegSpa_View>(); }
     LegSpa_View();
 
@@ -30,6 +57,7 @@ public:
 
     // The two popups. The ingredient whose turn it is, is FREE.
     Layer* Bowl_Popup{};
+    int Stir_Count = 0;  // in twos; the stirring is one part, however long it takes
     Numbered<Sprite*, 4> Ingredient_Thumb{}, Ingredient_Use{};
     Sprite *Bowl_Powder{}, *Bowl_Aloe{}, *Bowl_Rose_Water{}, *Mix_Spoon{};
     ClockPopup* Clock_Layer{};
@@ -41,7 +69,7 @@ private:
     void build_clock();
     void list_tools();
 
-    void ToolCome(LegStage step);
+    void ToolCome(const Tool& tool);
     void ToolOut(const Tool& tool);
     void open_bowl_popup();
     void ClockMethod();
@@ -51,7 +79,6 @@ private:
     void let_go(const Tool& tool) override;
     void use(const Tool& tool) override;
     void finish(const Tool& tool) override { ToolOut(tool); }
-    bool rub_with(const Tool& tool);
     void arrive(const Tool& tool);
     bool foam();
     bool rinse();
@@ -60,7 +87,7 @@ private:
     Action pour(const Tool& tool, Vec2 at, const char* clip, const std::vector<std::string>& frames);
     void offer_next(int done, int next, Vec2 hint_from);
     void add_powder(const Tool& tool);
-    void add_aloe();
+    void add_aloe(const Tool& spoon);
     void add_rose_water(const Tool& tool);
     bool stir();
     bool sliderMethode();

@@ -74,13 +74,14 @@ void Input::end_frame() {
 }
 
 void Input::window_changed(Uint8 change) {
-    if (change == SDL_WINDOWEVENT_MINIMIZED) {
-        minimised_ = true;
-        application->enter_background();
-    } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
-        minimised_ = false;
-        application->enter_foreground();
-    }
+    const bool was_away = away();
+    if (change == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimised_ = false;
+    if (change == SDL_WINDOWEVENT_HIDDEN) hidden_ = true;
+    if (change == SDL_WINDOWEVENT_SHOWN) hidden_ = false;
+    if (away() == was_away) return;
+    if (away()) application->enter_background();
+    else application->enter_foreground();
 }
 
 }  // namespace salon

@@ -15,7 +15,8 @@ public:
     void handle(const SDL_Event& event, Vec2 window);
     // Sends each finger's latest move. A move is a unit of rubbing, so a fast mouse gets only one a frame.
     void end_frame();
-    bool minimised() const { return minimised_; }
+    // A minimised or hidden window is in the background.
+    bool away() const { return minimised_ || hidden_; }
 
 private:
     struct Finger {
@@ -30,7 +31,7 @@ private:
     void window_changed(Uint8 change);
 
     std::vector<Finger> fingers_;
-    bool minimised_ = false;
+    bool minimised_ = false, hidden_ = false;
 };
 
 }  // namespace salon

@@ -38,13 +38,13 @@ void run(SDL_Window* window) {
     Input input;
     SDL_GL_SetSwapInterval(1);
     for (auto last = Clock::now(), due = last; director().scene();) {
-        if (input.minimised()) SDL_WaitEvent(nullptr);
+        if (input.away()) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event, measure(SDL_GetWindowSize, window));
         input.end_frame();
 
         const auto now = Clock::now();
         director().step(Seconds(now - std::exchange(last, now)).count());
-        if (input.minimised()) continue;
+        if (input.away()) continue;
         director().platform.frame = measure(SDL_GL_GetDrawableSize, window);
         director().draw();
         SDL_GL_SwapWindow(window);

@@ -72,9 +72,9 @@ void Player::reward(Reward news) {
     frame();
 }
 
-void Player::tap(Vec2 at) {
-    down(at);
-    up(at);
+void Player::tap(Vec2 at, int finger) {
+    down(at, finger);
+    up(at, finger);
 }
 
 void Player::background() { application->enter_background(); }
@@ -89,6 +89,7 @@ bool Player::shot(const std::string& path) {
 
 Recorder::Names Player::loops() const {
     Names playing;
+    if (audio().held()) return playing;
     for (const Audio::Loop& loop : audio().loops())
         if (!loop.paused) playing.push_back(loop.file);
     return playing;

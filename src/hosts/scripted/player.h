@@ -42,7 +42,7 @@ public:
     void reward(Reward news);
 
     // Down, then up.
-    void tap(Vec2 at);
+    void tap(Vec2 at, int finger = 0);
     void background();
     void foreground();
     // Saves the running scene as a PNG the size of the frame, and answers whether it could.
@@ -53,7 +53,7 @@ public:
     S* scene() const {
         return dynamic_cast<S*>(director().scene());
     }
-    // The files that are looping and not paused.
+    // The files that are looping and not paused, none while the game is in the background.
     Names loops() const;
     // Every sprite, button, label and bar of the running scene in drawing order, hidden ones too.
     std::vector<const Sprite*> sprites() const;

@@ -59,13 +59,28 @@ TEST_F(Desktop, RealFingersAreKeptApartAndNotDoubledAsTheMouse) {
     EXPECT_EQ(heard(), (Names{"down 384 512", "down 384 768", "up 384 768", "move 384 256"}));
 }
 
-TEST_F(Desktop, TimeStandsStillWhileMinimised) {
-    const double before = director().time();
-    window(SDL_WINDOWEVENT_MINIMIZED);
-    player.wait(5);
-    window(SDL_WINDOWEVENT_RESTORED);
-    player.wait(1);
-    EXPECT_NEAR(director().time() - before, 1, 0.001);
+TEST_F(Desktop, AMinimisedOrHiddenWindowIsInTheBackgroundUntilShownAndRestored) {
+    using Changes = std::vector<Uint8>;
+    const std::pair<Changes, Changes> AWAY_AND_BACK[] = {
+        {{SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED}},
+        {{SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MAXIMIZED}},
+        {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}},
+    };
+    for (const auto& [away, back] : AWAY_AND_BACK) {
+        const double before = director().time();
+        for (const Uint8 change : away) window(change);
+        player.wait(5);
+        EXPECT_EQ(player.loops(), Names{});
+        for (const Uint8 change : back) {
+            EXPECT_TRUE(input.away()) << "shown and restored only together";
+            window(change);
+        }
+        EXPECT_FALSE(input.away());
+        player.wait(1);
+        EXPECT_NEAR(director().time() - before, 1, 0.001);
+        EXPECT_EQ(player.loops(), Names{ShellPlayer::MUSIC});
+    }
 }
 
 TEST_F(Desktop, AVideoIsRewardedOnTheNextFrameAndBringsNoLocks) {

@@ -16,6 +16,7 @@ public class TestHost {
     static native int colourAt(int x, int y);
     static native void listen();
     static native String askThenCollect(int level);
+    static native int soundsHeard();
 
     static String assets;
     static Path saves;
@@ -78,6 +79,11 @@ public class TestHost {
     static void probe() throws Exception {
         notifyFromAnotherThread();
         openSurface();
+        expect(1, soundsHeard());
+        background();
+        expect(0, soundsHeard());
+        foreground();
+        expect(1, soundsHeard());
         listen();
         for (int round = 0; round < 2; ++round) {
             expectCalls();

@@ -4,6 +4,8 @@
 #include "bridge/quillomar.h"
 #include "hosts/jni/java_host.h"
 
+#include <SDL_mixer.h>
+
 namespace salon {
 namespace {
 
@@ -17,6 +19,14 @@ struct Tattler final : QuillomARRewardListener {
 }  // namespace
 
 extern "C" {
+
+// What the speaker plays and hasn't paused.
+JNIEXPORT jint JNICALL Java_TestHost_soundsHeard(JNIEnv*, jclass) {
+    int heard = 0;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        heard += Mix_Playing(channel) && !Mix_Paused(channel);
+    return heard;
+}
 
 JNIEXPORT void JNICALL Java_TestHost_listen(JNIEnv*, jclass) {
     static Tattler tattler;
