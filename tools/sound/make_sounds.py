@@ -111,8 +111,9 @@ def say(_length, speed, *words):
         i, part = int(at), at % 1
         lilting.append(flat[i] * (1 - part) + flat[i + 1] * part)
         at += float(speed) * (1 + 0.07 * math.sin(0.4 + 4.4 * at / len(flat)))
-    return sox([*RAW.split(), "-"], "compand 0.002,0.06 6:-60,-57,-24,-18,0,-10 0 -90 0.004 pad 0 0.2 reverb 15 50 40",
-               feed=lilting.tobytes())
+    # The treble is lowered, above all the hiss of each s, which playing it fast has made sharper.
+    return sox([*RAW.split(), "-"], "compand 0.002,0.06 6:-60,-57,-24,-18,0,-10 0 -90 0.004 treble -12 6500 0.6 "
+                                    "pad 0 0.2 reverb 15 50 40", feed=lilting.tobytes())
 
 
 def noise(length, low, high, strokes=0, depth=85):
@@ -178,7 +179,7 @@ def loudness(samples):
     return math.sqrt(max(sum(energy[i:i + 4]) for i in range(len(energy))) / (4 * hop))
 
 
-def render(kind, length, loops, recipe):
+def render(kind, length, loops, recipe, louder=0.0):
     random.seed(recipe)
     mix = [0.0] * round(length * RATE)
     count = len(mix)
@@ -196,6 +197,7 @@ def render(kind, length, loops, recipe):
         fade = {"voice": 0.05, "soft": 0.12}.get(kind, 0.4 * length) * RATE
         mix = [x * min(1, i / 60) * min(1, (count - 1 - i) / fade) ** 2 for i, x in enumerate(mix)]
     level, peak = (10 ** (decibels / 20) for decibels in LEVELS[kind])
+    level *= 10 ** (louder / 20)
     gain = min(level / loudness(mix), peak / max(map(abs, mix)))
     return array("f", (x * gain for x in mix))
 
@@ -252,8 +254,9 @@ def check_seam(path, count):
 
 def make(row):
     names, kind, length, recipe = row
+    kind, *louder = kind.split()
     loops = length.endswith("loop")
-    samples = render(kind, float(length.split()[0]), loops, recipe)
+    samples = render(kind, float(length.split()[0]), loops, recipe, *map(float, louder))
     for name in names.split(", "):
         if name.endswith(".ogg"):
             run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples.tobytes())
