@@ -26,6 +26,9 @@ SEAM_SPREAD = 10 ** 0.1
 LEVELS = {"music": (-9, -1.5), "voice": (-16, -6), "cheer": (-16, -6), "chime": (-21, -9), "tap": (-23, -8),
           "soft": (-26, -9)}
 
+# LAME's quality for each kind, from 0, the best, to 9; the music is long, and heard softly under the rest.
+QUALITY = {"music": 2}
+
 # General MIDI programs.
 INSTRUMENTS = {"celesta": 8, "glockenspiel": 9, "musicbox": 10, "vibraphone": 11, "marimba": 12, "bass": 32,
                "pizzicato": 45, "harp": 46, "strings": 49, "flute": 73, "kalimba": 108, "woodblock": 115,
@@ -86,7 +89,8 @@ def tune(_length, file, beat):
             note, _, beats = word.partition(":")
             seconds = float(beats or 1) * beat
             for instrument in lead.split():
-                velocity = {"celesta": 100, "flute": 70, "glockenspiel": 48}[instrument] - 8 * (time > start)
+                velocity = {"celesta": 100, "flute": 70, "glockenspiel": 48, "vibraphone": 112, "musicbox": 84}[instrument]
+                velocity -= 8 * (time > start)
                 score.append((instrument, time, seconds, pitch(note), velocity))
             time += seconds
         root, *upper = map(pitch, chord.split())
@@ -210,7 +214,7 @@ def crc16(data, crc=0):
     return crc
 
 
-def encode(samples, path, loops):
+def encode(samples, path, loops, quality):
     """LAME's header, which it writes only to a file, tells the decoder how much padding to drop at either
     end; without it a loop has a gap. A loop is encoded with a little of its end before it and of its start
     after it, which the header then drops too: the encoder sees no edge there, so it leaves no tick."""
@@ -218,7 +222,7 @@ def encode(samples, path, loops):
     if loops:
         samples = samples[-context:] + samples + samples[:context]
     pcm = run("sox", "-R", *RAW.split(), "-", "-t", "s16", "-", feed=samples.tobytes())
-    run("lame", "-r", "-s", 44.1, "-m", "m", "-V", 0, "-", path, feed=pcm)
+    run("lame", "-r", "-s", 44.1, "-m", "m", "-V", quality, "-", path, feed=pcm)
     if loops:
         mp3 = bytearray(path.read_bytes())
         tag = mp3.index(b"Xing") + 141  # in LAME's part of the header: 12 bits each of delay and padding
@@ -261,7 +265,7 @@ def make(row):
         if name.endswith(".ogg"):
             run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples.tobytes())
         else:
-            encode(samples, OUT / f"{name}.mp3", loops)
+            encode(samples, OUT / f"{name}.mp3", loops, QUALITY.get(kind, 0))
 
 
 def read_table(path):
