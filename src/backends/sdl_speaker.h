@@ -5,15 +5,28 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace engine {
 
-// Without a sound device it says so once and stays silent.
+// Without a sound device it says so once and stays silent. A stop or a pause lets the sound die away over
+// a few milliseconds, where a cut would click; what was paused comes back the same way.
 class SdlSpeaker : public Speaker {
 public:
+    static constexpr int CHANNELS = 32;
+
+    // A channel's way to silence or back, on the mixer's thread.
+    struct Fade {
+        enum class Aim : std::uint8_t { Heard, Paused, Stopped };
+        std::atomic<Aim> aim = Aim::Heard;
+        std::atomic<bool> silent = false;
+        int gain = 0;  // in steps of a sample
+    };
+
     SdlSpeaker();
     ~SdlSpeaker() override;
 
@@ -37,11 +50,14 @@ private:
 
     int channel_to_use();
     // A channel is heard unless the game has paused it or the speaker is held.
-    void pause_or_resume(int channel) const;
+    void pause_or_resume(int channel);
+    void fade_out(int channel);
+    void fade_to_pause();
 
     bool open_ = false;
     bool held_ = false;
     std::vector<Channel> channels_;
+    std::array<Fade, CHANNELS> fades_{};
     std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> clips_;
     std::optional<Workers> decoder_;
 };

@@ -2,6 +2,7 @@
 #include "backends/sdl_speaker.h"
 #include "engine/stage.h"
 
+#include <cmath>
 #include <span>
 
 namespace engine {
@@ -83,6 +84,47 @@ TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
     speaker.stop(2);
     EXPECT_EQ(Mix_GetChunk(0), speaker.clip(music));
     EXPECT_EQ(Mix_Paused(-1), 1) << "what starts after a pause plays";
+}
+
+// What the device was given, from a speaker that stops or pauses a loop after a moment.
+std::vector<std::int16_t> heard_until(const std::function<void(SdlSpeaker&)>& silence) {
+    const std::string file = testing::TempDir() + "heard.raw";
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        SdlSpeaker speaker;
+        speaker.play(1, asset("dryer.mp3"), true, 1);
+        SDL_Delay(300);
+        silence(speaker);
+        SDL_Delay(150);
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream raw(file, std::ios::binary);
+    std::vector<std::int16_t> samples(std::filesystem::file_size(file) / 2);
+    raw.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    return samples;
+}
+
+double loudness(std::span<const std::int16_t> samples) {
+    double sum = 0;
+    for (const double sample : samples) sum += sample * sample;
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// A sound cut off mid-wave clicks; its last half millisecond should be almost silent.
+TEST_F(Shipped, AStopOrAPauseDiesAwayWithoutAClick) {
+    for (const auto& [what, silence] : std::initializer_list<std::pair<const char*, void (*)(SdlSpeaker&)>>{
+             {"stop", [](SdlSpeaker& speaker) { speaker.stop(1); }},
+             {"stop all", [](SdlSpeaker& speaker) { speaker.stop_all(); }},
+             {"pause all", [](SdlSpeaker& speaker) { speaker.pause_all(); }},
+             {"hold", [](SdlSpeaker& speaker) { speaker.hold(true); }}}) {
+        const auto samples = heard_until(silence);
+        const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto x) { return x != 0; });
+        const auto end = static_cast<std::size_t>(samples.rend() - last);
+        ASSERT_GT(end, 8820U) << what;
+        const std::span heard(samples.data(), end);
+        EXPECT_LT(loudness(heard.last(22)), 0.05 * loudness(heard.last(8820))) << what;
+    }
 }
 
 int channels_heard() {

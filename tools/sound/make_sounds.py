@@ -16,11 +16,18 @@ OUT = HERE.parents[1] / "assets" / "sound"
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
 RAW = f"-t f32 -r {RATE} -c 1"
+# Samples of a loop encoded on either side of it: two of the encoder's frames.
+LOOP_CONTEXT = 2304
+# How far the loudest 10 ms of a loop's body may fall short of its join, 1 dB: noise has no exact top.
+SEAM_SPREAD = 10 ** 0.1
 
 # For each kind of sound, in dB: the loudness of its loudest fifth of a second, and its highest peak.
 # Praise and two chimes often start together, so effects leave room; the game plays the music at a tenth.
 LEVELS = {"music": (-9, -1.5), "voice": (-16, -6), "cheer": (-16, -6), "chime": (-21, -9), "tap": (-23, -8),
           "soft": (-26, -9)}
+
+# LAME's quality for each kind, from 0, the best, to 9; the music is long, and heard softly under the rest.
+QUALITY = {"music": 2}
 
 # General MIDI programs.
 INSTRUMENTS = {"celesta": 8, "glockenspiel": 9, "musicbox": 10, "vibraphone": 11, "marimba": 12, "bass": 32,
@@ -82,7 +89,8 @@ def tune(_length, file, beat):
             note, _, beats = word.partition(":")
             seconds = float(beats or 1) * beat
             for instrument in lead.split():
-                velocity = {"celesta": 100, "flute": 70, "glockenspiel": 48}[instrument] - 8 * (time > start)
+                velocity = {"celesta": 100, "flute": 70, "glockenspiel": 48, "vibraphone": 112, "musicbox": 84}[instrument]
+                velocity -= 8 * (time > start)
                 score.append((instrument, time, seconds, pitch(note), velocity))
             time += seconds
         root, *upper = map(pitch, chord.split())
@@ -107,8 +115,9 @@ def say(_length, speed, *words):
         i, part = int(at), at % 1
         lilting.append(flat[i] * (1 - part) + flat[i + 1] * part)
         at += float(speed) * (1 + 0.07 * math.sin(0.4 + 4.4 * at / len(flat)))
-    return sox([*RAW.split(), "-"], "compand 0.002,0.06 6:-60,-57,-24,-18,0,-10 0 -90 0.004 pad 0 0.2 reverb 15 50 40",
-               feed=lilting.tobytes())
+    # The treble is lowered, above all the hiss of each s, which playing it fast has made sharper.
+    return sox([*RAW.split(), "-"], "compand 0.002,0.06 6:-60,-57,-24,-18,0,-10 0 -90 0.004 treble -12 6500 0.6 "
+                                    "pad 0 0.2 reverb 15 50 40", feed=lilting.tobytes())
 
 
 def noise(length, low, high, strokes=0, depth=85):
@@ -174,7 +183,7 @@ def loudness(samples):
     return math.sqrt(max(sum(energy[i:i + 4]) for i in range(len(energy))) / (4 * hop))
 
 
-def render(kind, length, loops, recipe):
+def render(kind, length, loops, recipe, louder=0.0):
     random.seed(recipe)
     mix = [0.0] * round(length * RATE)
     count = len(mix)
@@ -192,21 +201,71 @@ def render(kind, length, loops, recipe):
         fade = {"voice": 0.05, "soft": 0.12}.get(kind, 0.4 * length) * RATE
         mix = [x * min(1, i / 60) * min(1, (count - 1 - i) / fade) ** 2 for i, x in enumerate(mix)]
     level, peak = (10 ** (decibels / 20) for decibels in LEVELS[kind])
+    level *= 10 ** (louder / 20)
     gain = min(level / loudness(mix), peak / max(map(abs, mix)))
-    return array("f", (x * gain for x in mix)).tobytes()
+    return array("f", (x * gain for x in mix))
+
+
+def crc16(data, crc=0):
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = crc >> 1 ^ (0xA001 if crc & 1 else 0)
+    return crc
+
+
+def encode(samples, path, loops, quality):
+    """LAME's header, which it writes only to a file, tells the decoder how much padding to drop at either
+    end; without it a loop has a gap. A loop is encoded with a little of its end before it and of its start
+    after it, which the header then drops too: the encoder sees no edge there, so it leaves no tick."""
+    context = LOOP_CONTEXT if loops else 0
+    if loops:
+        samples = samples[-context:] + samples + samples[:context]
+    pcm = run("sox", "-R", *RAW.split(), "-", "-t", "s16", "-", feed=samples.tobytes())
+    run("lame", "-r", "-s", 44.1, "-m", "m", "-V", quality, "-", path, feed=pcm)
+    if loops:
+        mp3 = bytearray(path.read_bytes())
+        tag = mp3.index(b"Xing") + 141  # in LAME's part of the header: 12 bits each of delay and padding
+        delay = (mp3[tag] << 4 | mp3[tag + 1] >> 4) + context
+        padding = ((mp3[tag + 1] & 15) << 8 | mp3[tag + 2]) + context
+        assert max(delay, padding) < 4096, path
+        mp3[tag:tag + 3] = (delay << 12 | padding).to_bytes(3, "big")
+        mp3[tag + 13:tag + 15] = crc16(mp3[:tag + 13]).to_bytes(2, "big")
+        path.write_bytes(mp3)
+        check_seam(path, len(samples) - 2 * context)
+
+
+def high_energy(samples):
+    """Above 7 kHz, in every 10 ms, a window every 2 ms."""
+    high = sox([*RAW.split(), "-"], "sinc 7000", feed=samples.tobytes())
+    power = [x * x for x in high]
+    return [sum(power[i:i + RATE // 100]) for i in range(0, len(power) - RATE // 100, RATE // 500)]
+
+
+def check_seam(path, count):
+    """Decoded as the game decodes it, a loop must last as long as it was made, and played three times
+    over, carry no more high energy where it joins than in the middle of its body."""
+    once = array("f", run("mpg123", "-q", "-m", "-e", "f32", "-r", RATE, "-s", path))
+    if len(once) != count:
+        sys.exit(f"{path.name} decodes to {len(once)} samples, not {count}")
+    windows, hop = high_energy(once * 3), RATE // 500
+    centre = [i * hop + RATE // 200 for i in range(len(windows))]
+    seam = max(w for w, c in zip(windows, centre) if abs(c - count) < RATE // 80)
+    body = max(w for w, c in zip(windows, centre) if count + RATE // 30 < c < 2 * count - RATE // 30)
+    if seam > body * SEAM_SPREAD:
+        sys.exit(f"{path.name} ticks where it joins: {10 * math.log10(seam / body):+.1f} dB above 7 kHz")
 
 
 def make(row):
     names, kind, length, recipe = row
-    samples = render(kind, float(length.split()[0]), length.endswith("loop"), recipe)
+    kind, *louder = kind.split()
+    loops = length.endswith("loop")
+    samples = render(kind, float(length.split()[0]), loops, recipe, *map(float, louder))
     for name in names.split(", "):
         if name.endswith(".ogg"):
-            run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples)
+            run("sox", "-R", *RAW.split(), "-", OUT / name, feed=samples.tobytes())
         else:
-            # LAME's header, which it writes only to a file, tells the decoder how much padding to drop.
-            # Without it a loop has a gap.
-            pcm = run("sox", "-R", *RAW.split(), "-", "-t", "s16", "-", feed=samples)
-            run("lame", "-r", "-s", 44.1, "-m", "m", "-V", 0, "-", OUT / f"{name}.mp3", feed=pcm)
+            encode(samples, OUT / f"{name}.mp3", loops, QUALITY.get(kind, 0))
 
 
 def read_table(path):
