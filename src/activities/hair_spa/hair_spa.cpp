@@ -256,6 +256,7 @@ void Hair_Spa::build_girl() {
     Comb_Hair = add_sprite("comb_hairvemra.png", WHOLE_HAIR, CLEAR);
     Hair_Cream_1 = add_sprite("hair_creamvemra_1.png", CREAM, CLEAR);
     Hair_Cream_2 = add_sprite("hair_creamvemra_2.png", CREAM, CLEAR);
+    Steamed_Hair = add_sprite("hair_steamedvemra.png", WHOLE_HAIR, CLEAR);
     add_wet_hair(Wet_Hair_C1, Wet_Hair_C2);
     Dry_Hair = add_sprite("dry_hairvemra.png", {466.800842f, 555.267578f}, CLEAR);
     Serum_On_Hair_1 = add_sprite("serum_on_hairvemra_1.png", CROWN, CLEAR);
@@ -413,6 +414,8 @@ void Hair_Spa::Clock() {
     Clock_Layer->let_an_hour_pass();
     if (Step_No != Stage::SteamerComesDown) return;
     lock_and_step(1);
+    // As the hands go round, the steam works the mask in.
+    Steamed_Hair->after(1, fade_to(4, 255));
     Background->after(STEAMING, [this] { Steam_Particle->visible = false; });
     HandTapEffect({494.757f, 886.849f}, STEAMING);
     unlock_after(7.7f);
