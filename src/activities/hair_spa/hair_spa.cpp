@@ -50,7 +50,7 @@ struct Hair_Spa::Use {
 struct Hair_Spa::Rub {
     Stage stage;
     std::optional<RubClip> clip;
-    std::array<Piece, 2> falling, rising;
+    std::array<Piece, 3> falling, rising;
     std::optional<Tool> next;
     Vec2 next_target{249.269f, 350.873f};
 };
@@ -143,20 +143,20 @@ constexpr Hair::Use USES[] = {
 };
 
 constexpr Hair::Rub RUBS[] = {
-    // stage                  clip        falling                                       rising                                    next
-    {Stage::RubShampoo,       CREAM_CLIP, {&Hair::Shampoo_On_Hair_1, &Hair::Dirt_Hair}, {&Hair::Shampoo_On_Hair_2},               SHOWER_1},
-    {Stage::RinseShampoo,     {},         {&Hair::Shampoo_On_Hair_2},                   {&Hair::Wet_Hair_A1, &Hair::Wet_Hair_A2}, CONDITIONER, {466.800842f, 745.464661f}},
-    {Stage::RubConditioner,   CREAM_CLIP, {&Hair::Conditioner_On_Hair_1},               {&Hair::Conditioner_On_Hair_2},           SHOWER_2},
-    {Stage::RinseConditioner, {},         {&Hair::Conditioner_On_Hair_2},               {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2}, TOWEL_1},
-    {Stage::FirstTowel,       TOWEL_CLIP, {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2},     {},                                       COMB},
-    {Stage::Comb,             TOWEL_CLIP, {},                                           {&Hair::Comb_Hair},                       BOWL,        {245, 425}},
-    {Stage::Mix,              MIX_CLIP,   {&Hair::Popup_Bowl_Liquid},                   {},                                       BRUSH,       {470.188f, 229.603f}},
-    {Stage::Paint,            CREAM_CLIP, {},                                           {&Hair::Hair_Cream_2},                    HAND,        {350.208862f, 472.084015f}},
-    {Stage::RubCream,         CREAM_CLIP, {&Hair::Hair_Cream_2},                        {&Hair::Hair_Cream_1},                    STEAMER,     {477.959f, 861.653f}},
-    {Stage::RinseCream,       {},         {},                                           {&Hair::Wet_Hair_C1, &Hair::Wet_Hair_C2}, TOWEL_2},
-    {Stage::SecondTowel,      TOWEL_CLIP, {&Hair::Wet_Hair_C1, &Hair::Wet_Hair_C2},     {},                                       DRYER},
-    {Stage::BlowDry,          {},         {},                                           {&Hair::Dry_Hair},                        SERUM,       {463.200867f, 745.464661f}},
-    {Stage::RubSerum,         CREAM_CLIP, {&Hair::Dry_Hair, &Hair::Serum_On_Hair_1},    {&Hair::Serum_On_Hair_2},                 {}},
+    // stage                  clip        falling                                                       rising                                                        next
+    {Stage::RubShampoo,       CREAM_CLIP, {&Hair::Shampoo_On_Hair_1, &Hair::Dirt_Hair},                 {&Hair::Shampoo_On_Hair_2},                                   SHOWER_1},
+    {Stage::RinseShampoo,     {},         {&Hair::Shampoo_On_Hair_2},                                   {&Hair::Wet_Hair_A1, &Hair::Wet_Hair_A2},                     CONDITIONER, {466.800842f, 745.464661f}},
+    {Stage::RubConditioner,   CREAM_CLIP, {&Hair::Conditioner_On_Hair_1},                               {&Hair::Conditioner_On_Hair_2},                               SHOWER_2},
+    {Stage::RinseConditioner, {},         {&Hair::Conditioner_On_Hair_2},                               {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2},                     TOWEL_1},
+    {Stage::FirstTowel,       TOWEL_CLIP, {&Hair::Wet_Hair_B1, &Hair::Wet_Hair_B2},                     {},                                                           COMB},
+    {Stage::Comb,             TOWEL_CLIP, {},                                                           {&Hair::Comb_Hair},                                           BOWL,        {245, 425}},
+    {Stage::Mix,              MIX_CLIP,   {&Hair::Popup_Bowl_Liquid},                                   {},                                                           BRUSH,       {470.188f, 229.603f}},
+    {Stage::Paint,            CREAM_CLIP, {},                                                           {&Hair::Hair_Cream_2},                                        HAND,        {350.208862f, 472.084015f}},
+    {Stage::RubCream,         CREAM_CLIP, {&Hair::Hair_Cream_2},                                        {&Hair::Hair_Cream_1},                                        STEAMER,     {477.959f, 861.653f}},
+    {Stage::RinseCream,       {},         {},                                                           {&Hair::Wet_Hair_C1, &Hair::Wet_Hair_C2, &Hair::Rinse_Gleam}, TOWEL_2},
+    {Stage::SecondTowel,      TOWEL_CLIP, {&Hair::Wet_Hair_C1, &Hair::Wet_Hair_C2, &Hair::Rinse_Gleam}, {},                                                           DRYER},
+    {Stage::BlowDry,          {},         {},                                                           {&Hair::Dry_Hair},                                            SERUM,       {463.200867f, 745.464661f}},
+    {Stage::RubSerum,         CREAM_CLIP, {&Hair::Dry_Hair, &Hair::Serum_On_Hair_1},                    {&Hair::Serum_On_Hair_2},                                     {}},
 };
 
 constexpr Pour POURS[] = {
@@ -256,7 +256,9 @@ void Hair_Spa::build_girl() {
     Comb_Hair = add_sprite("comb_hairvemra.png", WHOLE_HAIR, CLEAR);
     Hair_Cream_1 = add_sprite("hair_creamvemra_1.png", CREAM, CLEAR);
     Hair_Cream_2 = add_sprite("hair_creamvemra_2.png", CREAM, CLEAR);
+    Steamed_Hair = add_sprite("hair_steamedvemra.png", WHOLE_HAIR, CLEAR);
     add_wet_hair(Wet_Hair_C1, Wet_Hair_C2);
+    Rinse_Gleam = add_sprite("wet_gleamvemra.png", WHOLE_HAIR, CLEAR);
     Dry_Hair = add_sprite("dry_hairvemra.png", {466.800842f, 555.267578f}, CLEAR);
     Serum_On_Hair_1 = add_sprite("serum_on_hairvemra_1.png", CROWN, CLEAR);
     Serum_On_Hair_2 = add_sprite("serum_on_hairvemra_2.png", WHOLE_HAIR, CLEAR);
@@ -413,6 +415,8 @@ void Hair_Spa::Clock() {
     Clock_Layer->let_an_hour_pass();
     if (Step_No != Stage::SteamerComesDown) return;
     lock_and_step(1);
+    // As the hands go round, the steam works the mask in.
+    Steamed_Hair->after(1, fade_to(4, 255));
     Background->after(STEAMING, [this] { Steam_Particle->visible = false; });
     HandTapEffect({494.757f, 886.849f}, STEAMING);
     unlock_after(7.7f);

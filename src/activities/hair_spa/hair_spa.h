@@ -64,6 +64,8 @@ public:
     Sprite *Conditioner_On_Hair_1{}, *Conditioner_On_Hair_2{}, *Wet_Hair_B1{}, *Wet_Hair_B2{}, *Comb_Hair{};
     Sprite *Hair_Cream_1{}, *Hair_Cream_2{}, *Wet_Hair_C1{}, *Wet_Hair_C2{}, *Dry_Hair{};
     Sprite *Serum_On_Hair_1{}, *Serum_On_Hair_2{};
+    Sprite* Steamed_Hair{};  // the mask soaked in, which comes while the clock runs
+    Sprite* Rinse_Gleam{};   // the last rinse's shine, over the wet hair
 
     // On the table, and in the hand.
     Sprite *Shampoo_Tool{}, *Shampoo_Drop{}, *Conditioner_Tool{}, *Conditioner_Drop{}, *Serum_Tool{}, *Serum_Drop{};
