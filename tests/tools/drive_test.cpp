@@ -71,6 +71,32 @@ TEST(Drive, ACancelledTouchLetsGoAsALiftDoesAndTheNextTouchTakesNothing) {
     EXPECT_EQ(cancelled, lifted);
 }
 
+// Each level's first tool, taken where its hint's fingertip starts and carried part of the way.
+TEST(Drive, InEveryLevelACancelledTouchLetsGoOfTheToolAsALiftDoes) {
+    const struct {
+        int level;
+        const char* held;
+    } firsts[] = {
+        {1, "wait 3.6\ndown 593 123\nmove 560 220\nmove 520 330\nmove 480 440"},
+        {2, "wait 2.7\ndown 129 180\nmove 180 175\nmove 230 170\nmove 260 165"},
+        {3, "wait 2.2\ndown 668 111\nmove 620 190\nmove 560 280\nmove 500 360"},
+        {4, "wait 3.1\ndown 229 831\nmove 280 760\nmove 340 680\nmove 400 600"},
+        {5, "wait 3.1\ndown 379 894\nmove 420 820\nmove 460 740\nmove 500 660"},
+        {9, "wait 2.5\ndown 134 253\nmove 150 280\nmove 170 300\nmove 190 320"},
+    };
+    for (const auto& [level, held] : firsts) {
+        const std::string start = "open " + std::to_string(level) + "\n" + held + "\n";
+        const std::string after = "\nwait 1\nnodes\ndown 100 300 1\nmove 130 300 1\nwait 1\nnodes";
+        const auto lifted = drive("", start + "up 480 440" + after);
+        const auto cancelled = drive("", start + "cancel 480 440" + after);
+        const auto kept = drive("", start + "wait 0" + after);
+        EXPECT_EQ(cancelled, lifted) << "level " << level;
+        // Before a second finger comes: a tool still held is where the finger is, not at home.
+        const auto before_second = [](const std::vector<Json>& replies) { return replies.end()[-5]["nodes"]; };
+        EXPECT_NE(before_second(kept), before_second(lifted)) << "level " << level << ": nothing was held";
+    }
+}
+
 TEST(Drive, APopupOpenedByASecondFingerSendsTheHeldToolHome) {
     auto replies = drive("", TOWEL_HELD + std::string("down 70 965 1\nwait 0.5\ndown 514 316\nwait 1\nnodes"));
     ASSERT_EQ(replies.size(), 10);
