@@ -48,6 +48,10 @@ public:
     void pop_scene() { leave(nullptr, 1); }
     void end_game() { replace_scene(nullptr); }
     bool leaving() const { return change_.has_value(); }
+    // Has the pictures of the first frame of a scene that is sure to come decoded ahead (Assets::foresee).
+    // They are let go at the next change of scene, or after FORESIGHT seconds if that comes first.
+    void foresee(std::string_view scene);
+    static constexpr double FORESIGHT = 5;
 
     // Null before the first step and once the game has ended.
     Scene* scene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
@@ -85,6 +89,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::mt19937 random_{platform.seed};
     double time_ = 0;
+    std::optional<double> foreseen_until_;
     bool suspended_ = false;
 };
 
