@@ -27,14 +27,18 @@ std::unique_ptr<Scene> coin_panal::createScene() {
 }
 
 void coin_panal::touch_began(const Touch& touch) {
+    // Each button's scene comes when its press has played; its pictures are decoded meanwhile.
     if (accepts_tap(Level_Btn, touch.point)) {
+        director().foresee("Exit_PopUp_Ad_View");
         Level_Btn->run(press(), [] { Replace_Level(); });
     } else if (NewGame_Btn->contains(touch.point) && !NewGame_Btn->busy()) {
         Tap_Sound();
+        director().foresee("PlayArea_NewScreen");
         NewGame_Btn->run(press(), [] { director().push_scene(PlayArea_NewScreen::createScene()); });
     } else if (accepts_tap(Back_Btn, touch.point)) {
         Back_Btn->run(press(), [] { Replace_Back(); });
     } else if (accepts_tap(Next_Btn, touch.point)) {
+        director().foresee("LoadingScreen_Complete");
         Next_Btn->run(press(), [this] { Replace_Next(); });
     } else if (accepts_tap(MoreGame_Btn, touch.point)) {
         Quillomar::showMoreApps();

@@ -194,8 +194,10 @@ void FreeStyle_Nailview::tap_done() {
 void FreeStyle_Nailview::touch_began(const Touch& touch) {
     Touch_Point = touch.point;
     const Vec2 panel_point = to_panel(touch.point);
-    if (takes_last_tap(Exit_Btn, Touch_Point))
+    if (takes_last_tap(Exit_Btn, Touch_Point)) {
+        director().foresee("NailArt_Sublevel_1");
         Exit_Btn->run(squash(), &Quillomar::removeQuillomARRewardListener, &go_to<NailArt_Sublevel_1>);
+    }
     if (!Between_Steps && turn_page(panel_point)) Next_Prev_Action(Category_No);
     if (!Touch_Held) {
         if (Done_Btn->contains(panel_point) && Done_Btn->opacity == ENABLED) tap_done();
