@@ -73,7 +73,7 @@ std::shared_ptr<const ParticleRecipe> Assets::particles(std::string_view name) {
 
 void Assets::forget_images() {
     images_.clear();
-    for (const auto& image : foreseen_) images_.emplace(image->name, image);
+    for (const auto& [image, until] : foreseen_) images_.emplace(image->name, image);
 }
 
 void Assets::release_unused_images() {
@@ -101,20 +101,25 @@ void Assets::read_first_frames() {
     }
 }
 
-void Assets::foresee(std::string_view scene) {
+void Assets::foresee(std::string_view scene, double until) {
     if (!first_frames_) read_first_frames();
     const auto known = first_frames_->find(scene);
     if (known == first_frames_->end()) return;
-    for (const std::string& name : known->second)
-        if (std::ranges::find(foreseen_, name, &Image::name) == foreseen_.end()) foreseen_.push_back(image(name));
+    for (const std::string& name : known->second) {
+        const auto held = std::ranges::find(foreseen_, name, [](const auto& entry) { return entry.first->name; });
+        if (held == foreseen_.end()) foreseen_.emplace_back(image(name), until);
+        else held->second = std::max(held->second, until);
+    }
 }
 
-// Of those foreseen, only the ones that nothing else has taken leave the cache.
-void Assets::let_go_of_foreseen() {
-    for (const auto& image : foreseen_)
+void Assets::let_go_of_foreseen(double now) {
+    std::erase_if(foreseen_, [&](const auto& entry) {
+        const auto& [image, until] = entry;
+        if (until > now) return false;
         if (const auto cached = images_.find(image->name); cached != images_.end() && image.use_count() == 2)
             images_.erase(cached);
-    foreseen_.clear();
+        return true;
+    });
 }
 
 }  // namespace engine

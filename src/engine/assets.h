@@ -50,11 +50,12 @@ public:
     void prepare_new_images(Renderer& renderer);
 
     // Asks for the pictures that the first frame of a scene draws, so that the renderer has them ready
-    // when it comes, and holds them until `let_go_of_foreseen`. A scene is known by its name, or a level
-    // by "level N", in FIRST_FRAMES, which the build writes by building every scene; one that isn't
-    // there costs what it always did.
-    void foresee(std::string_view scene);
-    void let_go_of_foreseen();
+    // when it comes, and holds them until the time `until`. A scene is known by its name, or a level by
+    // "level N", in FIRST_FRAMES, which the build writes by building every scene; one that isn't there
+    // costs what it always did.
+    void foresee(std::string_view scene, double until);
+    // Those held until `now` or before leave the cache unless something else has taken them.
+    void let_go_of_foreseen(double now);
     static constexpr const char* FIRST_FRAMES = "first_frames.txt";
 
 private:
@@ -71,7 +72,7 @@ private:
     std::set<std::string> corrupt_;
     std::vector<std::weak_ptr<Image>> new_images_;
     std::optional<ByName<std::vector<std::string>>> first_frames_;
-    std::vector<std::shared_ptr<Image>> foreseen_;
+    std::vector<std::pair<std::shared_ptr<Image>, double>> foreseen_;
 };
 
 }  // namespace engine

@@ -74,10 +74,7 @@ void Engine::step(double seconds) {
         if (awake_) scene()->clock_ += seconds;
         scheduler.step(awake_, seconds);
     }
-    if (foreseen_until_ && time_ >= *foreseen_until_) {
-        assets.let_go_of_foreseen();
-        foreseen_until_.reset();
-    }
+    assets.let_go_of_foreseen(time_);
     if (change_) change_scene(std::move(*change_));
     store.flush();
 }
@@ -94,14 +91,7 @@ void Engine::change_scene(Change change) {
     if (change.next) scenes_.push_back(std::move(change.next));
     awake_ = scene();
     if (!awake_) audio.stop_all();
-    assets.let_go_of_foreseen();
-    foreseen_until_.reset();
     assets.release_unused_images();
-}
-
-void Engine::foresee(std::string_view scene) {
-    assets.foresee(scene);
-    foreseen_until_ = time_ + FORESIGHT;
 }
 
 void Engine::draw() {

@@ -49,8 +49,8 @@ public:
     void end_game() { replace_scene(nullptr); }
     bool leaving() const { return change_.has_value(); }
     // Has the pictures of the first frame of a scene that is sure to come decoded ahead (Assets::foresee).
-    // They are let go at the next change of scene, or after FORESIGHT seconds if that comes first.
-    void foresee(std::string_view scene);
+    // Those that no scene has taken after FORESIGHT seconds are let go.
+    void foresee(std::string_view scene) { assets.foresee(scene, time_ + FORESIGHT); }
     static constexpr double FORESIGHT = 5;
 
     // Null before the first step and once the game has ended.
@@ -89,7 +89,6 @@ private:
     std::vector<std::function<void()>> posted_;
     std::mt19937 random_{platform.seed};
     double time_ = 0;
-    std::optional<double> foreseen_until_;
     bool suspended_ = false;
 };
 

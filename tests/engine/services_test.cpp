@@ -122,20 +122,25 @@ TEST_F(Foresight, TheComingScenesPicturesAreMadeReadyBeforeItIsBuiltAndItFindsTh
     game.replace_scene(std::move(next));
     frames(1);
     EXPECT_EQ(taken->image(), back.lock());
-    EXPECT_TRUE(front.expired()) << "nothing took it, so it goes with the change";
     game.draw();
     EXPECT_THAT(preparer.prepared, ElementsAre("front.png", "back.png")) << "nothing is prepared twice";
+    frames(static_cast<int>(Engine::FORESIGHT * 60));
+    EXPECT_TRUE(front.expired()) << "nothing took it";
+    EXPECT_FALSE(back.expired());
 }
 
 TEST_F(Foresight, PicturesThatNoSceneTakesAreLetGoAfterAFewSeconds) {
     game.foresee("Next");
     game.foresee("Other");
     const std::weak_ptr back = cached("back.png");
+    frames(60);
+    enter();
+    game.foresee("Next");
     frames(static_cast<int>(Engine::FORESIGHT * 60) - 1);
-    EXPECT_FALSE(back.expired());
+    EXPECT_FALSE(back.expired()) << "foreseen again, a second later; a change of scene doesn't matter";
     frames(2);
     EXPECT_TRUE(back.expired());
-    EXPECT_EQ(assets().image("outside.png"), outside) << "the running scene keeps what it has";
+    EXPECT_EQ(assets().image("outside.png"), outside) << "what is held elsewhere stays";
 }
 
 }  // namespace
