@@ -149,6 +149,7 @@ void N_FullhandView::open_designer() {
 void N_FullhandView::nailpassMethode() {
     if (!PhotoViewManage || NailSelected < 1 || !wear_picture()) return;
     log_debug("Set Pic");
+    foresee_designer();
     Done_Btn->position = DONE_BY_THE_WRIST;
     ring_the_other_nails();
     unschedule(&N_FullhandView::nailpassMethode);
