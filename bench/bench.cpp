@@ -96,6 +96,7 @@ public:
 private:
     Figures& figures();
     void frame(const Gesture& gesture);
+    void come_to_between_levels();
     void play_until(std::string_view scene);
     double time_full_picture();
     long count_quiet_allocations();
@@ -168,10 +169,7 @@ void Bench::play(int level) {
     reset_nail_studio();
     playthroughs_.push_back({format("level %d%s", level, nail_style_wanted > 0 ? ", a style" : "")});
     LEVEL_NO = level;
-    if (director().scene()->name() != "LoadingScreen_Complete") {
-        director().replace_scene(LoadingScreen_Complete::createScene());
-        frame(rest());
-    }
+    if (director().scene()->name() != "LoadingScreen_Complete") come_to_between_levels();
     while (director().scene()->name() == "LoadingScreen_Complete") frame(rest());
     play_until("LoadingScreen_Complete");
 }
@@ -185,9 +183,16 @@ void Bench::play_menus() {
         for (int frames = 0; frames < 200; ++frames) frame(rest());
         play_until("FaceSpa_View");
     }
+    come_to_between_levels();
+    play_until("FaceSpa_View");
+}
+
+// As a Next does, which the screen knows to be coming while its press plays.
+void Bench::come_to_between_levels() {
+    director().foresee("LoadingScreen_Complete");
+    for (int pressing = 0; pressing < 24; ++pressing) frame(rest());
     director().replace_scene(LoadingScreen_Complete::createScene());
     frame(rest());
-    play_until("FaceSpa_View");
 }
 
 void Bench::play_until(std::string_view scene) {
