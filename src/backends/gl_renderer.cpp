@@ -89,7 +89,7 @@ struct Trimmed {
 // Holds the `area` of its image, top row first.
 struct GlRenderer::GlTexture : Texture {
     std::weak_ptr<bool> renderer;
-    std::shared_future<Trimmed> decoding;  // until it is handed to GL
+    std::shared_future<Trimmed> decoding;        // until it is handed to GL
     std::vector<GlTexture*>* waiting = nullptr;  // the renderer's list of those being decoded
     GLuint name = 0, framebuffer = 0, stencil = 0;
     Rect area;

@@ -60,7 +60,9 @@ std::vector<std::string> any_style(Player& player) {
         N_matchselected = style;
         auto pictures = first_frame(player, NailMatchStyleView::createScene);
         if (style == 1) common = pictures;
-        else std::erase_if(common, [&](const std::string& name) { return std::ranges::find(pictures, name) == pictures.end(); });
+        else
+            std::erase_if(common,
+                          [&](const std::string& name) { return std::ranges::find(pictures, name) == pictures.end(); });
     }
     return common;
 }
@@ -83,10 +85,9 @@ int main(int argc, char** argv) {
     for (const auto& [level, make] : dispatch_table) rows[format("level %d", level)] = first_frame(player, make);
     for (const Make& make : std::initializer_list<Make>{
              Main_Screen::createScene, LevelScreen_New::createScene, LoadingScreen_Complete::createScene,
-             Exit_PopUp_Ad_View::scene, PlayArea_NewScreen::createScene,
-             LegSpa_Feet::createScene, NailArt_Sublevel_1::createScene, N_FullhandView::createScene,
-             NailArt_Sublevel_2::createScene, [] { return FreeStyle_Nailview::createScene(); },
-             Decoration::createScene})
+             Exit_PopUp_Ad_View::scene, PlayArea_NewScreen::createScene, LegSpa_Feet::createScene,
+             NailArt_Sublevel_1::createScene, N_FullhandView::createScene, NailArt_Sublevel_2::createScene,
+             [] { return FreeStyle_Nailview::createScene(); }, Decoration::createScene})
         add(make);
     rows["NailMatchStyleView"] = any_style(player);
 
