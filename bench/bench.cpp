@@ -62,6 +62,7 @@ struct Playthrough {
     Samples frames{};
     double slowest = 0;
     std::string slowest_in{};
+    double peak_megabytes = 0;  // resident, looked at every half second
 };
 
 void draw() {
@@ -122,6 +123,8 @@ void Bench::frame(const Gesture& gesture) {
     Figures& now = figures();
     Playthrough& playing = playthroughs_.back();
     playing.frames.push_back(logic + drawing);
+    if (playing.frames.size() % 30 == 0)
+        playing.peak_megabytes = std::max(playing.peak_megabytes, resident_megabytes());
     if (logic + drawing > playing.slowest) {
         playing.slowest = logic + drawing;
         playing.slowest_in = now.scene + (&now != before ? ", its first frame" : "");
@@ -219,12 +222,12 @@ void Bench::print_figures() {
                     verdict(rubbing.median() <= 0.1 && rubbing.percentile(99) <= 1), quiet_allocations,
                     verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 16.7));
     }
-    std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %)    slowest, ms   in");
-    for (const auto& [name, frames, slowest, slowest_in] : playthroughs_) {
+    std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %)    peak MB   slowest, ms   in");
+    for (const auto& [name, frames, slowest, slowest_in, peak] : playthroughs_) {
         const auto slow = std::ranges::count_if(frames, [](double ms) { return ms > 16.7; });
         const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(frames.size());
-        std::printf("%-22s %6zu %10ld %13.2f %s %11.1f   %s\n", name.c_str(), frames.size(), slow, in_time,
-                    verdict(in_time >= 99.9), slowest, slowest_in.c_str());
+        std::printf("%-22s %6zu %10ld %13.2f %s %7.0f %11.1f   %s\n", name.c_str(), frames.size(), slow, in_time,
+                    verdict(in_time >= 99.9), peak, slowest, slowest_in.c_str());
     }
     std::puts("");
 
