@@ -1,5 +1,5 @@
 // salon-bench [LEVEL...]: plays the routes with real drawing and real sound decoding, and prints each
-// figure beside its target. It only reports; nothing here fails.
+// figure beside its target. It only reports; nothing here fails. Level 0 stands for the menus.
 
 #include "activities/kit/nail_spa.h"
 #include "activities/nail_art/designer.h"
@@ -60,6 +60,9 @@ struct Figures {
 struct Playthrough {
     std::string name;
     Samples frames{};
+    double slowest = 0;
+    std::string slowest_in{};
+    double peak_megabytes = 0;  // resident, looked at every half second
 };
 
 void draw() {
@@ -94,6 +97,7 @@ public:
 private:
     Figures& figures();
     void frame(const Gesture& gesture);
+    void come_to_between_levels();
     void play_until(std::string_view scene);
     double time_full_picture();
     long count_quiet_allocations();
@@ -117,7 +121,14 @@ void Bench::frame(const Gesture& gesture) {
     const double logic = milliseconds([&] { finger_.make(gesture); });
     const double drawing = milliseconds(draw);
     Figures& now = figures();
-    playthroughs_.back().frames.push_back(logic + drawing);
+    Playthrough& playing = playthroughs_.back();
+    playing.frames.push_back(logic + drawing);
+    if (playing.frames.size() % 30 == 0)
+        playing.peak_megabytes = std::max(playing.peak_megabytes, resident_megabytes());
+    if (logic + drawing > playing.slowest) {
+        playing.slowest = logic + drawing;
+        playing.slowest_in = now.scene + (&now != before ? ", its first frame" : "");
+    }
     if (&now != before) {
         now.first_frame = std::max(now.first_frame, logic + drawing);
         return;
@@ -156,14 +167,13 @@ long Bench::count_quiet_allocations() {
     return counted;
 }
 
+// From the between-levels screen, which is how a player comes to a level, to the Next that leaves it.
 void Bench::play(int level) {
     reset_nail_studio();
     playthroughs_.push_back({format("level %d%s", level, nail_style_wanted > 0 ? ", a style" : "")});
-    const double opening = milliseconds([&] {
-        player_.open(level);
-        draw();
-    });
-    figures().first_frame = std::max(figures().first_frame, opening);
+    LEVEL_NO = level;
+    if (director().scene()->name() != "LoadingScreen_Complete") come_to_between_levels();
+    while (director().scene()->name() == "LoadingScreen_Complete") frame(rest());
     play_until("LoadingScreen_Complete");
 }
 
@@ -176,9 +186,16 @@ void Bench::play_menus() {
         for (int frames = 0; frames < 200; ++frames) frame(rest());
         play_until("FaceSpa_View");
     }
+    come_to_between_levels();
+    play_until("FaceSpa_View");
+}
+
+// As a Next does, which the screen knows to be coming while its press plays.
+void Bench::come_to_between_levels() {
+    director().foresee("LoadingScreen_Complete");
+    for (int pressing = 0; pressing < 24; ++pressing) frame(rest());
     director().replace_scene(LoadingScreen_Complete::createScene());
     frame(rest());
-    play_until("FaceSpa_View");
 }
 
 void Bench::play_until(std::string_view scene) {
@@ -196,21 +213,21 @@ void Bench::play_until(std::string_view scene) {
 void Bench::print_figures() {
     std::puts(
         "                         drawing, median        logic while rubbing, ms     allocations    first frame\n"
-        "scene                    ms   x picture (4)     median (0.1)   99th (1)     if quiet (0)   ms (100)");
+        "scene                    ms   x picture (4)     median (0.1)   99th (1)     if quiet (0)   ms (16.7)");
     for (auto& [scene, drawing, rubbing, full_picture, quiet_allocations, first_frame] : scenes_) {
         if (drawing.empty()) continue;
         const double ratio = drawing.median() / full_picture.median();
-        std::printf("%-22s %5.2f %8.2f %s %14.3f %10.3f %s %6ld %s %9.0f %s\n", scene.c_str(), drawing.median(), ratio,
+        std::printf("%-22s %5.2f %8.2f %s %14.3f %10.3f %s %6ld %s %9.1f %s\n", scene.c_str(), drawing.median(), ratio,
                     verdict(ratio <= 4), rubbing.median(), rubbing.percentile(99),
                     verdict(rubbing.median() <= 0.1 && rubbing.percentile(99) <= 1), quiet_allocations,
-                    verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 100));
+                    verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 16.7));
     }
-    std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %), scene changes included");
-    for (const auto& [name, frames] : playthroughs_) {
+    std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %)    peak MB   slowest, ms   in");
+    for (const auto& [name, frames, slowest, slowest_in, peak] : playthroughs_) {
         const auto slow = std::ranges::count_if(frames, [](double ms) { return ms > 16.7; });
         const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(frames.size());
-        std::printf("%-22s %6zu %10ld %13.2f %s\n", name.c_str(), frames.size(), slow, in_time,
-                    verdict(in_time >= 99.9));
+        std::printf("%-22s %6zu %10ld %13.2f %s %7.0f %11.1f   %s\n", name.c_str(), frames.size(), slow, in_time,
+                    verdict(in_time >= 99.9), peak, slowest, slowest_in.c_str());
     }
     std::puts("");
 
@@ -285,7 +302,7 @@ int main(int argc, char** argv) {
     const double start_up = time_start_up(argv[0]);
     Bench bench;
     bench.first_frame();
-    for (int i = 1; i < argc; ++i) bench.play(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) std::atoi(argv[i]) == 0 ? bench.play_menus() : bench.play(std::atoi(argv[i]));
     if (argc == 1) {
         bench.play_menus();
         for (int level = 1; level <= LEVEL_COUNT; ++level) bench.play(level);

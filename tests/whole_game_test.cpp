@@ -1,6 +1,7 @@
 #include "activities/level_test.h"
 #include "routes/routes.h"
 #include "shell/dispatch.h"
+#include "shell/screens/between_levels.h"
 #include "shell/state.h"
 
 namespace salon {
@@ -21,6 +22,25 @@ TEST(WholeGame, PlaysFromLaunchThroughEveryLevelAndRoundAgain) {
     EXPECT_TRUE(finger.play_until([] { return running("FaceSpa_View"); }, 12));
     EXPECT_EQ(director().depth(), 1);
     EXPECT_THAT(player.missing(), IsEmpty());
+}
+
+// The level's first pictures are being decoded 3.5 s before it opens, and not long before that.
+TEST(WholeGame, TheBetweenLevelsScreenHasTheLevelsPicturesDecodedBeforeItOpens) {
+    Player player;
+    struct : Renderer {
+        std::vector<std::string> prepared;
+        void prepare(Image& image) override { prepared.push_back(image.name); }
+    } preparer;
+    director().platform.renderer = [&]() -> Renderer& { return preparer; };
+    LEVEL_NO = 6;
+    director().replace_scene(LoadingScreen_Complete::createScene());
+    player.wait(0.7 + 6.5);
+    director().draw();
+    EXPECT_THAT(preparer.prepared, Not(Contains("MV_Bg.png")));
+    player.wait(0.6);
+    director().draw();
+    EXPECT_TRUE(running("LoadingScreen_Complete"));
+    EXPECT_THAT(preparer.prepared, Contains("MV_Bg.png"));
 }
 
 // A four-year-old: follows the route for a moment, then does anything at all.

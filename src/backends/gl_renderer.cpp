@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -88,7 +89,8 @@ struct Trimmed {
 // Holds the `area` of its image, top row first.
 struct GlRenderer::GlTexture : Texture {
     std::weak_ptr<bool> renderer;
-    std::shared_future<Trimmed> decoding;  // until it is first drawn
+    std::shared_future<Trimmed> decoding;        // until it is handed to GL
+    std::vector<GlTexture*>* waiting = nullptr;  // the renderer's list of those being decoded
     GLuint name = 0, framebuffer = 0, stencil = 0;
     Rect area;
     Coverage coverage;
@@ -98,6 +100,7 @@ struct GlRenderer::GlTexture : Texture {
 
     ~GlTexture() override {
         if (renderer.expired()) return;
+        if (waiting) std::erase(*waiting, this);
         glDeleteTextures(1, &name);
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
@@ -179,10 +182,27 @@ GlRenderer::GlTexture& GlRenderer::new_texture(Image& image) const {
 // A picture of no size is one that the assets could not read, and have already said so.
 void GlRenderer::prepare(Image& image) {
     if (image.path.empty() || image.size == Vec2{} || own_texture(image)) return;
-    new_texture(image).decoding = decoders_.start([&codec = codec_, path = image.path] {
+    GlTexture& texture = new_texture(image);
+    texture.decoding = decoders_.start([&codec = codec_, path = image.path] {
         const Pixels pixels = codec.read_png(path);
         if (pixels.colours.empty()) log_error("Can't read " + path);
         return Trimmed::of(pixels);
+    });
+    texture.waiting = &decoding_;
+    decoding_.push_back(&texture);
+}
+
+// A picture goes to GL as soon as it has been decoded, a few a frame, so that the frame that first shows
+// it, often the first of a scene, needn't do it too.
+void GlRenderer::upload_decoded() {
+    int budget = UPLOADS_A_FRAME;
+    std::erase_if(decoding_, [&](GlTexture* texture) {
+        if (!texture->decoding.valid()) return true;
+        if (budget == 0 || texture->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        --budget;
+        texture->create(std::exchange(texture->decoding, {}).get());
+        return true;
     });
 }
 
@@ -213,6 +233,7 @@ Rect letterbox(Vec2 frame) {
 
 void GlRenderer::begin_frame(Vec2 pixels) {
     ++frame_;
+    upload_decoded();
     const Rect area = letterboxed ? letterbox(pixels) : Rect{{}, pixels};
     const Transform to_pixels{{area.size().x / CANVAS.x, 0}, {0, area.size().y / CANVAS.y}, area.low};
     push({.pixels = pixels, .to_pixels = to_pixels, .window = area});

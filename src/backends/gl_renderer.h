@@ -35,6 +35,8 @@ public:
 private:
     struct GlTexture;
     static void warm_up_mipmaps();
+    void upload_decoded();
+    static constexpr int UPLOADS_A_FRAME = 2;
     struct Vertex {
         Vec2 position, texel;
         Colour colour;
@@ -68,6 +70,7 @@ private:
     std::vector<Vertex> batch_;
     unsigned batch_texture_ = 0;
     bool batch_blends_ = true;
+    std::vector<GlTexture*> decoding_;
     Workers decoders_{3};
 };
 

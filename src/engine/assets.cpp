@@ -71,6 +71,11 @@ std::shared_ptr<const ParticleRecipe> Assets::particles(std::string_view name) {
     return particles_[std::string(name)] = recipe;
 }
 
+void Assets::forget_images() {
+    images_.clear();
+    for (const auto& [image, until] : foreseen_) images_.emplace(image->name, image);
+}
+
 void Assets::release_unused_images() {
     const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(particles_, unused);
@@ -82,6 +87,39 @@ void Assets::release_unused_images() {
 void Assets::prepare_new_images(Renderer& renderer) {
     for (; !new_images_.empty(); new_images_.pop_back())
         if (const auto image = new_images_.back().lock()) renderer.prepare(*image);
+}
+
+// A line for each scene: its name, then its pictures, all parted by tabs.
+void Assets::read_first_frames() {
+    first_frames_.emplace();
+    std::ifstream file(platform_.asset_folder + "/" + FIRST_FRAMES);
+    for (std::string line; std::getline(file, line);) {
+        std::vector<std::string> fields;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+            fields.push_back(line.substr(start, (end = line.find('\t', start)) - start));
+        (*first_frames_)[fields.front()].assign(fields.begin() + 1, fields.end());
+    }
+}
+
+void Assets::foresee(std::string_view scene, double until) {
+    if (!first_frames_) read_first_frames();
+    const auto known = first_frames_->find(scene);
+    if (known == first_frames_->end()) return;
+    for (const std::string& name : known->second) {
+        const auto held = std::ranges::find(foreseen_, name, [](const auto& entry) { return entry.first->name; });
+        if (held == foreseen_.end()) foreseen_.emplace_back(image(name), until);
+        else held->second = std::max(held->second, until);
+    }
+}
+
+void Assets::let_go_of_foreseen(double now) {
+    std::erase_if(foreseen_, [&](const auto& entry) {
+        const auto& [image, until] = entry;
+        if (until > now) return false;
+        if (const auto cached = images_.find(image->name); cached != images_.end() && image.use_count() == 2)
+            images_.erase(cached);
+        return true;
+    });
 }
 
 }  // namespace engine

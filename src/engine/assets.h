@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -42,14 +43,24 @@ public:
     std::shared_ptr<Image> image(std::string_view name);
     std::shared_ptr<const ParticleRecipe> particles(std::string_view name);
 
-    // Sprites keep the images that they have; the next request reads the file anew.
-    void forget_images() { images_.clear(); }
+    // Sprites keep the images that they have; the next request reads the file anew, but for those foreseen.
+    void forget_images();
     void release_unused_images();
     // Lets the renderer get ready for the images asked for since the last call.
     void prepare_new_images(Renderer& renderer);
 
+    // Asks for the pictures that the first frame of a scene draws, so that the renderer has them ready
+    // when it comes, and holds them until the time `until`. A scene is known by its name, or a level by
+    // "level N", in FIRST_FRAMES, which the build writes by building every scene; one that isn't there
+    // costs what it always did.
+    void foresee(std::string_view scene, double until);
+    // Those held until `now` or before leave the cache unless something else has taken them.
+    void let_go_of_foreseen(double now);
+    static constexpr const char* FIRST_FRAMES = "first_frames.txt";
+
 private:
     std::shared_ptr<Image> load_image(std::string_view name);
+    void read_first_frames();
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -60,6 +71,8 @@ private:
     ByName<std::shared_ptr<const ParticleRecipe>> particles_;
     std::set<std::string> corrupt_;
     std::vector<std::weak_ptr<Image>> new_images_;
+    std::optional<ByName<std::vector<std::string>>> first_frames_;
+    std::vector<std::pair<std::shared_ptr<Image>, double>> foreseen_;
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void Engine::step(double seconds) {
         if (awake_) scene()->clock_ += seconds;
         scheduler.step(awake_, seconds);
     }
+    assets.let_go_of_foreseen(time_);
     if (change_) change_scene();
     store.flush();
 }

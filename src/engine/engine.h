@@ -51,6 +51,10 @@ public:
     void pop_scene() { leave(nullptr, 1); }
     void end_game() { replace_scene(nullptr); }
     bool leaving() const { return change_.has_value(); }
+    // Has the pictures of the first frame of a scene that is sure to come decoded ahead (Assets::foresee).
+    // Those that no scene has taken after FORESIGHT seconds are let go.
+    void foresee(std::string_view scene) { assets.foresee(scene, time_ + FORESIGHT); }
+    static constexpr double FORESIGHT = 5;
 
     // Null before the first step and once the game has ended.
     Scene* scene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }

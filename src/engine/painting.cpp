@@ -81,10 +81,16 @@ Pixels RenderTarget::pixels() {
     return result;
 }
 
-bool RenderTarget::save_png(const std::string& path) {
-    const std::string bytes = Engine::current().platform.codec->encode_png(pixels());
-    if (bytes.empty()) log_error("Can't draw the picture for " + path);
-    return !bytes.empty() && replace_file(path, bytes);
+bool RenderTarget::save_png(const std::string& path) { return save_png_soon(path).get(); }
+
+std::shared_future<bool> RenderTarget::save_png_soon(const std::string& path) {
+    return std::async(std::launch::async,
+                      [&codec = *Engine::current().platform.codec, pixels = pixels(), path] {
+                          const std::string bytes = codec.encode_png(pixels);
+                          if (bytes.empty()) log_error("Can't draw the picture for " + path);
+                          return !bytes.empty() && replace_file(path, bytes);
+                      })
+        .share();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/sprite.h"
 
+#include <future>
+
 namespace engine {
 
 // Shows its children only where its stencil has an alpha above 0 or, inverted, only where it hasn't.
@@ -46,6 +48,8 @@ public:
     Pixels pixels();
     // Answers whether the file was written; if not, that is logged and any old file is left whole.
     bool save_png(const std::string& path);
+    // The same, but only the pixels are read at once: encoding and writing go on on a thread of their own.
+    std::shared_future<bool> save_png_soon(const std::string& path);
 
 private:
     struct Stamp {

@@ -57,7 +57,7 @@ public:
     virtual ~Codec() = default;
     // May be called from any thread.
     virtual Pixels read_png(const std::string& /*path*/) { return {}; }
-    // The bytes of a PNG file, with straight alpha.
+    // The bytes of a PNG file, with straight alpha. May be called from any thread.
     virtual std::string encode_png(const Pixels&) { return {}; }
     virtual Pixels draw_text(const std::string& /*font_path*/, const TextStyle&, const std::string&) { return {}; }
 };

@@ -32,14 +32,18 @@ std::unique_ptr<Scene> coin_panal::createScene() {
 
 void coin_panal::touch_began(const Touch& touch) {
     if (Press_Guard->busy()) return;
+    // Each button's scene comes when its press has played; its pictures are decoded meanwhile.
     if (accepts_tap(Level_Btn, touch.point)) {
+        director().foresee("Exit_PopUp_Ad_View");
         press(Level_Btn, [] { Replace_Level(); });
     } else if (NewGame_Btn->contains(touch.point) && !NewGame_Btn->busy()) {
         Tap_Sound();
+        director().foresee("PlayArea_NewScreen");
         press(NewGame_Btn, [] { director().push_scene(PlayArea_NewScreen::createScene()); });
     } else if (accepts_tap(Back_Btn, touch.point)) {
         press(Back_Btn, [] { Replace_Back(); });
     } else if (accepts_tap(Next_Btn, touch.point)) {
+        director().foresee("LoadingScreen_Complete");
         press(Next_Btn, [this] { Replace_Next(); });
     } else if (accepts_tap(MoreGame_Btn, touch.point)) {
         Quillomar::showMoreApps();

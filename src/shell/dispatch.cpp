@@ -14,6 +14,8 @@ void Dispatch_Level(int level) {
         director().replace_scene(row->second());
 }
 
+void Foresee_Level(int level) { director().foresee(format("level %d", level)); }
+
 void Count_Level_Play(int level) {
     LevelValue[level] = store().get_int(plays_key(level)) + 1;
     store().set(plays_key(level), LevelValue[level]);

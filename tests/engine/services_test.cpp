@@ -86,5 +86,62 @@ TEST_F(Services, ImagesThatNoNodeUsesGoWithTheScene) {
     EXPECT_TRUE(image.expired());
 }
 
+// Hears which pictures it is told to get ready, the most urgent last.
+struct Preparer : Renderer {
+    std::vector<std::string> prepared;
+    void prepare(Image& image) override { prepared.push_back(image.name); }
+};
+
+struct Foresight : Stage {
+    Preparer preparer;
+    std::shared_ptr<Image> outside;  // what the previous scene still shows
+
+    Foresight() {
+        // The header is all that is read until a picture is drawn.
+        constexpr std::string_view TEN_BY_TEN{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x0a\0\0\0\x0a", 24};
+        for (const char* name : {"back.png", "front.png", "outside.png"}) folder.write(name, TEN_BY_TEN);
+        folder.write(Assets::FIRST_FRAMES, "Next\tback.png\tfront.png\nOther\toutside.png\n");
+        game.platform.renderer = [this]() -> Renderer& { return preparer; };
+        outside = scene->add_sprite("outside.png")->image();
+        game.draw();
+        preparer.prepared.clear();
+    }
+    std::weak_ptr<Image> cached(const char* name) { return assets().image(name); }
+};
+
+TEST_F(Foresight, TheComingScenesPicturesAreMadeReadyBeforeItIsBuiltAndItFindsThem) {
+    game.foresee("Next");
+    game.foresee("Unknown");
+    game.draw();
+    EXPECT_THAT(preparer.prepared, ElementsAre("front.png", "back.png")) << "what is drawn first, first";
+    const std::weak_ptr back = cached("back.png"), front = cached("front.png");
+
+    assets().forget_images();
+    auto next = std::make_unique<Scene>("Next");
+    const Sprite* taken = next->add_sprite("back.png");
+    game.replace_scene(std::move(next));
+    frames(1);
+    EXPECT_EQ(taken->image(), back.lock());
+    game.draw();
+    EXPECT_THAT(preparer.prepared, ElementsAre("front.png", "back.png")) << "nothing is prepared twice";
+    frames(static_cast<int>(Engine::FORESIGHT * 60));
+    EXPECT_TRUE(front.expired()) << "nothing took it";
+    EXPECT_FALSE(back.expired());
+}
+
+TEST_F(Foresight, PicturesThatNoSceneTakesAreLetGoAfterAFewSeconds) {
+    game.foresee("Next");
+    game.foresee("Other");
+    const std::weak_ptr back = cached("back.png");
+    frames(60);
+    enter();
+    game.foresee("Next");
+    frames(static_cast<int>(Engine::FORESIGHT * 60) - 1);
+    EXPECT_FALSE(back.expired()) << "foreseen again, a second later; a change of scene doesn't matter";
+    frames(2);
+    EXPECT_TRUE(back.expired());
+    EXPECT_EQ(assets().image("outside.png"), outside) << "what is held elsewhere stays";
+}
+
 }  // namespace
 }  // namespace engine

@@ -223,6 +223,7 @@ void LegSpa_View::ClockMethod() {
 // The feet open under a white screen of their own, so that one flash spans the change.
 void LegSpa_View::flashEffect() {
     flash();
+    director().foresee("LegSpa_Feet");
     after(0.7f, [] { director().replace_scene(LegSpa_Feet::createScene()); });
 }
 

@@ -124,6 +124,8 @@ void Decoration::finish() {
     Item_Panel->position = PANEL_AWAY;
     for (int category = 1; category <= Category_Btn.COUNT; ++category)
         Category_Btn[category]->position = Category_Home[category] + CATEGORY_AWAY;
+    if (which_typecat_nail == STYLES_BRANCH) director().foresee("NailArt_Sublevel_1");
+    if (which_typecat_nail == FULL_HAND_BRANCH) N_FullhandView::foresee();
     Done_Btn->after(1, &leave_for_the_branch);
     Hand_Decoration->Particle(CENTRE, 1, 0, "fullParticles.plist");
 }

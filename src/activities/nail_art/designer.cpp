@@ -194,8 +194,10 @@ void FreeStyle_Nailview::tap_done() {
 void FreeStyle_Nailview::touch_began(const Touch& touch) {
     Touch_Point = touch.point;
     const Vec2 panel_point = to_panel(touch.point);
-    if (takes_last_tap(Exit_Btn, Touch_Point))
+    if (takes_last_tap(Exit_Btn, Touch_Point)) {
+        director().foresee("NailArt_Sublevel_1");
         Exit_Btn->run(squash(), &Quillomar::removeQuillomARRewardListener, &go_to<NailArt_Sublevel_1>);
+    }
     if (!Between_Steps && turn_page(panel_point)) Next_Prev_Action(Category_No);
     if (!Touch_Held) {
         if (Done_Btn->contains(panel_point) && Done_Btn->opacity == ENABLED) tap_done();
@@ -397,12 +399,13 @@ void FreeStyle_Nailview::click_photo() {
     RenderTarget picture(CANVAS);
     capture_nail(picture);
     path1 = writable_path() + "Zaffo1.png";
-    const bool saved = picture.save_png(path1);
+    // Writing the file safely takes longer than a frame; it has the second before the pop.
+    const std::shared_future<bool> saved = picture.save_png_soon(path1);
     log_debug("Path1===  " + path1);
     // Every design has the same file name, and the last one must not be found in its place.
     assets().forget_images();
     after(1, [this, saved] {
-        if (saved) PhotoViewManage = true;
+        if (saved.get()) PhotoViewManage = true;
         else if (on_lost_) on_lost_();
         Quillomar::removeQuillomARRewardListener();
         director().pop_scene();

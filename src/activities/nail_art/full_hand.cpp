@@ -77,8 +77,14 @@ void N_FullhandView::build_decorations() {
 // Picking a nail
 
 void N_FullhandView::touch_began(const Touch& touch) {
-    if (takes_last_tap(Done_Btn, touch.point)) Done_Btn->run(squash(), &go_to<Decoration>);
-    if (takes_last_tap(Return_Btn, touch.point)) Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
+    if (takes_last_tap(Done_Btn, touch.point)) {
+        director().foresee("Decoration");
+        Done_Btn->run(squash(), &go_to<Decoration>);
+    }
+    if (takes_last_tap(Return_Btn, touch.point)) {
+        director().foresee("NailArt_Sublevel_1");
+        Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
+    }
     // The options of one nail may lie over the ring of the next.
     if (Options_Open && choose_option(touch.point)) return;
     if (Touch_Lock == 0) pick_nail(touch.point);
@@ -143,6 +149,7 @@ void N_FullhandView::open_designer() {
 void N_FullhandView::nailpassMethode() {
     if (!PhotoViewManage || NailSelected < 1 || !wear_picture()) return;
     log_debug("Set Pic");
+    foresee_designer();
     Done_Btn->position = DONE_BY_THE_WRIST;
     ring_the_other_nails();
     unschedule(&N_FullhandView::nailpassMethode);

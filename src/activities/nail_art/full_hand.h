@@ -14,6 +14,11 @@ public:
     static constexpr int FIRST_NAIL = 3;
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<N_FullhandView>(); }
+    // This screen and the designer that it leads to at once.
+    static void foresee() {
+        director().foresee("N_FullhandView");
+        foresee_designer();
+    }
     N_FullhandView();
 
     int Touch_Lock = 0;  // 1 just after a nail was picked
@@ -37,6 +42,8 @@ private:
     void close_options();
     void touchmanage() { Touch_Lock = 0; }
 
+    // A nail is all that the player can pick, and its designer comes at once.
+    static void foresee_designer() { director().foresee("FreeStyle_Nailview"); }
     void open_designer();
     void nailpassMethode();
     bool wear_picture();

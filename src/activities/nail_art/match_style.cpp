@@ -167,7 +167,10 @@ void NailMatchStyleView::randompart(Vec2 at) { Hand_NailMatchStyleView->Particle
 // Touches
 
 void NailMatchStyleView::touch_began(const Touch& touch) {
-    if (takes_last_tap(Done_Btn, touch.point)) Done_Btn->after(1, &go_to<Decoration>);
+    if (takes_last_tap(Done_Btn, touch.point)) {
+        director().foresee("Decoration");
+        Done_Btn->after(1, &go_to<Decoration>);
+    }
     for (int tool = CUTTER; tool <= STICKER && !Tool_Held; ++tool)
         if (Tray_Btn[tool]->contains(touch.point) && Tray_Btn[tool]->tag == UNTAGGED) pick(tool);
 }

@@ -32,6 +32,8 @@ void NailArt_Sublevel_1::touch_began(const Touch& touch) {
         Sprite* button = Type_Choice[branch];
         if (!button->contains(touch.point) || button->tag != UNTAGGED || !pass_gate(Background, 1)) continue;
         which_typecat_nail = branch;
+        if (branch == FULL_HAND_BRANCH) N_FullhandView::foresee();
+        else director().foresee("NailArt_Sublevel_2");
         button->tag = SPENT;
         audio().play("magical_sound_5.mp3");
         set_off(Pick_Particle, Type_Home[branch]);

@@ -44,7 +44,10 @@ void NailArt_Sublevel_2::add_style(int style) {
 }
 
 void NailArt_Sublevel_2::touch_began(const Touch& touch) {
-    if (takes_last_tap(Return_Btn, touch.point)) Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
+    if (takes_last_tap(Return_Btn, touch.point)) {
+        director().foresee("NailArt_Sublevel_1");
+        Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
+    }
     for (int style = 1; style <= Style_Image.COUNT; ++style) {
         const Sprite* card = Style_Image[style];
         if (card->contains(touch.point) && card->tag == UNTAGGED && pass_gate(Background, 1)) return choose(style);
@@ -60,6 +63,7 @@ void NailArt_Sublevel_2::choose(int style) {
     }
     Sprite* card = Style_Image[style];
     card->tag = SPENT;
+    director().foresee("NailMatchStyleView");
     audio().play("magical_sound_5.mp3");
     set_off(Pick_Particle, card->position);
     card->run(scale_to(0.2f, 1.1f, Ease::BackOut), scale_to(0.2f, 1, Ease::BackOut), &Quillomar::showInterstitialAds,

@@ -1,6 +1,12 @@
 #include "shell/screens/between_levels.h"
 
 namespace salon {
+namespace {
+
+// 3.5 s before the level opens: time to decode its first pictures, not long enough to hold them idle.
+constexpr float FORESEEN_AT = 70;
+
+}  // namespace
 
 LoadingScreen_Complete::LoadingScreen_Complete() : LevelChooser("LoadingScreen_Complete", "loading_screen.png") {
     Quillomar::hideBannerAds();
@@ -36,6 +42,7 @@ void LoadingScreen_Complete::progress_done() {
     }
     if (Progress_Bar->percent() < 100) {
         Progress_Bar->advance(1);
+        if (Progress_Bar->percent() == FORESEEN_AT) Foresee_Level(LEVEL_NO);
         Loading_Text->visible = true;
         Percent_Label->set_text(format("%3.0f%%", Progress_Bar->percent()));
     } else {

@@ -7,6 +7,11 @@ namespace {
 
 constexpr float SLOW_STEP = 0.6f, FAST_STEP = 0.05f;
 constexpr const char* LAUNCHED_BEFORE = "FirstTimeRateUs";
+// The menu's pictures are decoded once it is at most a few seconds away: 3 s at the slow pace, and
+// from the moment that the pace quickens, which leaves 5 s at the most.
+constexpr int MENU_FORESEEN_AT = 95;
+
+void foresee_menu() { director().foresee("Main_Screen"); }
 
 }  // namespace
 
@@ -27,12 +32,14 @@ void Acc_LodingScreen::check_for_ad() {
     if (!Quillomar::isInterstitalADLoaded()) return;
     unschedule(&Acc_LodingScreen::check_for_ad);
     schedule(&Acc_LodingScreen::advance, FAST_STEP);
+    foresee_menu();
 }
 
 void Acc_LodingScreen::advance() {
     Progress_Bar->set_percent(static_cast<float>(++Percent_Count));
     Percent_Label->scale = 1;
     Percent_Label->set_text(format("%d %%", Percent_Count));
+    if (Percent_Count == MENU_FORESEEN_AT) foresee_menu();
     if (Percent_Count >= 100) finish();
 }
 

@@ -35,6 +35,7 @@ void LevelScreen_New::OnButtonClick() {
     Count_Level_Play(LEVEL_NO);
     show_level_ads();
     hide_native_ad();
+    Foresee_Level(LEVEL_NO);
     schedule_once(&LevelScreen_New::openLevel, 0.5f);
 }
 

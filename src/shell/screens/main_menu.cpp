@@ -40,6 +40,7 @@ void Main_Screen::play() {
     burst_on(Play_Particle, Play_Btn);
     Play_Btn->stop_actions();
     Play_Btn->opacity = TAPPED;
+    director().foresee("LevelScreen_New");
     Play_Btn->run(squash(), [] { director().replace_scene(LevelScreen_New::createScene()); });
     Quillomar::hideIconAd();
 }
