@@ -9,11 +9,13 @@
 namespace engine {
 namespace {
 
-constexpr int ALL_CHANNELS = -1;
 // 10 ms: too short to hear as a fade, long enough to carry no click.
 constexpr int FADE_SAMPLES = 441;
 // A stopped sound is halted once the next mixing has faded it out, which comes well within this.
 constexpr int LINGER_MS = 100;
+// How often a pause looks whether what it faded has gone silent; after LINGER_MS it pauses it anyway.
+constexpr auto PAUSE_LOOK = std::chrono::milliseconds(5);
+constexpr int PAUSE_LOOKS = LINGER_MS / 5;
 
 // Runs on every channel's samples before they are mixed, and eases them towards the fade's aim.
 void SDLCALL fade(int /*channel*/, void* stream, int bytes, void* data) {
@@ -39,10 +41,12 @@ SdlSpeaker::SdlSpeaker() {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     channels_.resize(Mix_AllocateChannels(CHANNELS));
     decoder_.emplace(1);
+    pauser_ = std::jthread([this](const std::stop_token& stop) { pause_what_has_faded(stop); });
     open_ = true;
 }
 
 SdlSpeaker::~SdlSpeaker() {
+    pauser_ = {};
     decoder_.reset();
     clips_.clear();
     if (open_) Mix_CloseAudio();
@@ -79,6 +83,7 @@ int SdlSpeaker::channel_to_use() {
 
 void SdlSpeaker::play(int id, const std::string& path, bool loop, float volume) {
     Mix_Chunk* sound = clip(path);
+    const std::scoped_lock lock(pausing_);
     const int channel = sound ? channel_to_use() : -1;
     if (channel < 0) return;
     channels_[channel] = {id, loop};
@@ -105,51 +110,61 @@ void SdlSpeaker::fade_out(int channel) {
     Mix_ExpireChannel(channel, LINGER_MS);
 }
 
-// Waits for what is heard to die away, a mixing or two.
-void SdlSpeaker::fade_to_pause() {
-    std::vector<int> heard;
-    for (int i = 0; i < std::ssize(channels_); ++i) {
-        if (!Mix_Playing(i) || Mix_Paused(i)) continue;
-        if (fades_[i].aim == Fade::Aim::Heard) fades_[i].aim = Fade::Aim::Paused;
-        heard.push_back(i);
+// What is to be silent fades, and the timer pauses it once the mixer has faded it out, a mixing or two
+// later: the game's thread never waits for the mixer.
+void SdlSpeaker::pause_or_resume(int channel) {
+    if (!held_ && !channels_[channel].paused) {
+        if (fades_[channel].aim == Fade::Aim::Paused) fades_[channel].aim = Fade::Aim::Heard;
+        Mix_Resume(channel);
+    } else if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+        if (fades_[channel].aim == Fade::Aim::Heard) fades_[channel].aim = Fade::Aim::Paused;
+        pause_looks_ = PAUSE_LOOKS;
+        pause_asked_.notify_one();
     }
-    const Uint64 limit = SDL_GetTicks64() + LINGER_MS;
-    while (std::ranges::any_of(heard, [this](int i) { return Mix_Playing(i) && !fades_[i].silent; }) &&
-           SDL_GetTicks64() < limit)
-        SDL_Delay(1);
+}
+
+// On a thread of its own, so that a pause never keeps the game waiting for the mixer.
+void SdlSpeaker::pause_what_has_faded(const std::stop_token& stop) {
+    std::unique_lock lock(pausing_);
+    while (pause_asked_.wait(lock, stop, [this] { return pause_looks_ > 0; })) {
+        bool fading = false;
+        for (int channel = 0; channel < std::ssize(channels_); ++channel) {
+            if (fades_[channel].aim != Fade::Aim::Paused || !Mix_Playing(channel) || Mix_Paused(channel)) continue;
+            if (fades_[channel].silent || pause_looks_ == 1) Mix_Pause(channel);
+            else fading = true;
+        }
+        pause_looks_ = fading ? pause_looks_ - 1 : 0;
+        if (fading) pause_asked_.wait_for(lock, stop, PAUSE_LOOK, [] { return false; });
+    }
 }
 
 void SdlSpeaker::stop(int id) {
+    const std::scoped_lock lock(pausing_);
     const auto channel = std::ranges::find(channels_, id, &Channel::id);
     if (channel != channels_.end()) fade_out(static_cast<int>(channel - channels_.begin()));
 }
 
 void SdlSpeaker::stop_all() {
+    const std::scoped_lock lock(pausing_);
     for (int channel = 0; channel < std::ssize(channels_); ++channel) fade_out(channel);
 }
 
 void SdlSpeaker::pause_all() {
+    const std::scoped_lock lock(pausing_);
     for (Channel& channel : channels_) channel.paused = true;
-    if (!open_) return;
-    fade_to_pause();
-    Mix_Pause(ALL_CHANNELS);
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
 }
 
 void SdlSpeaker::resume_all() {
+    const std::scoped_lock lock(pausing_);
     for (Channel& channel : channels_) channel.paused = false;
     for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
 }
 
 void SdlSpeaker::hold(bool held) {
+    const std::scoped_lock lock(pausing_);
     held_ = held;
-    if (held) fade_to_pause();
     for (int channel = 0; channel < std::ssize(channels_); ++channel) pause_or_resume(channel);
-}
-
-void SdlSpeaker::pause_or_resume(int channel) {
-    if (held_ || channels_[channel].paused) return Mix_Pause(channel);
-    if (fades_[channel].aim == Fade::Aim::Paused) fades_[channel].aim = Fade::Aim::Heard;
-    Mix_Resume(channel);
 }
 
 }  // namespace engine

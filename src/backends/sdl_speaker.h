@@ -7,9 +7,12 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -52,10 +55,15 @@ private:
     // A channel is heard unless the game has paused it or the speaker is held.
     void pause_or_resume(int channel);
     void fade_out(int channel);
-    void fade_to_pause();
+    void pause_what_has_faded(const std::stop_token& stop);
 
     bool open_ = false;
     bool held_ = false;
+    // The thread that pauses what has faded out, and all that it shares with the game's thread.
+    std::mutex pausing_;
+    std::condition_variable_any pause_asked_;
+    int pause_looks_ = 0;  // left before it pauses what is still fading; 0 when nothing is to pause
+    std::jthread pauser_;
     std::vector<Channel> channels_;
     std::array<Fade, CHANNELS> fades_{};
     std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> clips_;

@@ -74,6 +74,9 @@ TEST_F(Shipped, EverySoundIsHeardAndNoneClips) {
     }
 }
 
+// A pause has done its work within this.
+constexpr Uint32 PAUSE_SETTLES_MS = 150;
+
 TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
     SdlSpeaker speaker;
     const std::string music = asset("BG_FV_Fountain_View_Finish.mp3");
@@ -82,6 +85,7 @@ TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
     for (int id = 2; id < 100; ++id) speaker.play(id, asset("cheer.mp3"), false, 1);
     speaker.stop(0);
     speaker.stop(2);
+    SDL_Delay(PAUSE_SETTLES_MS);
     EXPECT_EQ(Mix_GetChunk(0), speaker.clip(music));
     EXPECT_EQ(Mix_Paused(-1), 1) << "what starts after a pause plays";
 }
@@ -127,7 +131,9 @@ TEST_F(Shipped, AStopOrAPauseDiesAwayWithoutAClick) {
     }
 }
 
+// A pause fades what is heard, and the mixer's timer pauses it once it is silent: the game never waits.
 int channels_heard() {
+    SDL_Delay(PAUSE_SETTLES_MS);
     int heard = 0;
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
         heard += Mix_Playing(channel) && !Mix_Paused(channel);

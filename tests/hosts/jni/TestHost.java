@@ -81,6 +81,7 @@ public class TestHost {
         openSurface();
         expect(1, soundsHeard());
         background();
+        Thread.sleep(150); // the sounds fade, then the speaker pauses them
         expect(0, soundsHeard());
         foreground();
         expect(1, soundsHeard());
