@@ -8,6 +8,7 @@
 #include "activities/nail_art/match_style.h"
 #include "routes/hint_walk.h"
 #include "routes/routes.h"
+#include "shell/hand_indication.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,8 @@ TEST(HintHands, EveryPictureHasItsFingertipWrittenDown) {
     for (const char* picture :
          {"Leg_hand_pointer.png", "BA_hand_point.png", "hand_pointer.png", "Hand_Poiter_NailArt.png"})
         EXPECT_TRUE(tips.contains(picture)) << picture;
+    // The hint layer aims its hand by the same fingertip.
+    EXPECT_EQ(tips.at(Hand_Indication::HAND), Hand_Indication::FINGERTIP);
 }
 
 TEST_P(EveryHint, LeadsOn) {
