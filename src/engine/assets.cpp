@@ -22,6 +22,8 @@ Vec2 png_size(const std::string& path) {
     return {number_at(16), number_at(20)};
 }
 
+std::string file_name(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
 }  // namespace
 
 std::shared_ptr<Image> Image::of(Pixels pixels) {
@@ -53,8 +55,11 @@ std::shared_ptr<Image> Assets::image(std::string_view name) {
 
 std::shared_ptr<Image> Assets::load_image(std::string_view name) {
     if (name.starts_with('/')) {
-        auto image = Image::of(platform_.codec->read_png(std::string(name)));
-        image->name = name.substr(name.rfind('/') + 1);
+        const auto read = std::ranges::find(reading_, name, &Reading::path);
+        auto image =
+            Image::of(read != reading_.end() ? read->pixels.get() : platform_.codec->read_png(std::string(name)));
+        if (read != reading_.end()) reading_.erase(read);
+        image->name = file_name(name);
         if (image->pixels.colours.empty()) report_corrupt(name);
         return image;
     }
@@ -73,7 +78,7 @@ std::shared_ptr<const ParticleRecipe> Assets::particles(std::string_view name) {
 
 void Assets::forget_images() {
     images_.clear();
-    for (const auto& [image, until] : foreseen_) images_.emplace(image->name, image);
+    for (const auto& [key, image, until] : foreseen_) images_.emplace(key, image);
 }
 
 void Assets::release_unused_images() {
@@ -106,20 +111,54 @@ void Assets::foresee(std::string_view scene, double until) {
     const auto known = first_frames_->find(scene);
     if (known == first_frames_->end()) return;
     for (const std::string& name : known->second) {
-        const auto held = std::ranges::find(foreseen_, name, [](const auto& entry) { return entry.first->name; });
-        if (held == foreseen_.end()) foreseen_.emplace_back(image(name), until);
-        else held->second = std::max(held->second, until);
+        hold_for(name, image(name), until);
     }
 }
 
+void Assets::read_ahead(std::string_view path, double until) {
+    if (const auto known = images_.find(path); known != images_.end()) return hold_for(path, known->second, until);
+    const auto read = std::ranges::find(reading_, path, &Reading::path);
+    if (read != reading_.end()) {
+        read->until = std::max(read->until, until);
+        return;
+    }
+    auto pixels = std::async(std::launch::async,
+                             [&codec = *platform_.codec, file = std::string(path)] { return codec.read_png(file); });
+    reading_.push_back({std::string(path), pixels.share(), until});
+}
+
+void Assets::hold(std::string_view path, std::shared_ptr<Image> picture, double until) {
+    picture->name = file_name(path);
+    std::erase_if(foreseen_, [&](const Held& held) { return held.key == path; });
+    std::erase_if(reading_, [&](const Reading& read) { return read.path == path; });
+    images_.insert_or_assign(std::string(path), picture);
+    hold_for(path, std::move(picture), until);
+}
+
+void Assets::hold_for(std::string_view key, std::shared_ptr<Image> image, double until) {
+    const auto held = std::ranges::find(foreseen_, key, &Held::key);
+    if (held == foreseen_.end()) foreseen_.push_back({std::string(key), std::move(image), until});
+    else held->until = std::max(held->until, until);
+}
+
+// Whoever has an image besides the cache has taken it.
+void Assets::forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image, long holders) {
+    if (const auto cached = images_.find(key);
+        cached != images_.end() && cached->second == image && image.use_count() == holders + 1)
+        images_.erase(cached);
+}
+
 void Assets::let_go_of_foreseen(double now) {
-    std::erase_if(foreseen_, [&](const auto& entry) {
-        const auto& [image, until] = entry;
-        if (until > now) return false;
-        if (const auto cached = images_.find(image->name); cached != images_.end() && image.use_count() == 2)
-            images_.erase(cached);
+    std::erase_if(foreseen_, [&](const Held& held) {
+        if (held.until > now) return false;
+        forget_unless_taken(held.key, held.image, 1);
         return true;
     });
+    std::erase_if(reading_, [&](const Reading& read) { return read.until <= now; });
+}
+
+void Assets::let_go(std::vector<std::shared_ptr<Image>> pictures) {
+    for (const auto& picture : pictures) forget_unless_taken(picture->name, picture, 1);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,8 +55,16 @@ public:
     // "level N", in FIRST_FRAMES, which the build writes by building every scene; one that isn't there
     // costs what it always did.
     void foresee(std::string_view scene, double until);
+    // A picture file outside the assets, by its full path, that is sure to be asked for: it is read on a
+    // thread of its own, and what it gives is held as a foreseen picture is.
+    void read_ahead(std::string_view path, double until);
+    // Takes a picture that the game has made as what the file `path` holds, so that asking for the file
+    // finds it without reading it, and holds it until `until` as a foreseen one.
+    void hold(std::string_view path, std::shared_ptr<Image> picture, double until);
     // Those held until `now` or before leave the cache unless something else has taken them.
     void let_go_of_foreseen(double now);
+    // Pictures asked for ahead of need leave the cache at once, but for those that something has taken.
+    void let_go(std::vector<std::shared_ptr<Image>> pictures);
     static constexpr const char* FIRST_FRAMES = "first_frames.txt";
 
 private:
@@ -72,7 +81,22 @@ private:
     std::set<std::string> corrupt_;
     std::vector<std::weak_ptr<Image>> new_images_;
     std::optional<ByName<std::vector<std::string>>> first_frames_;
-    std::vector<std::pair<std::shared_ptr<Image>, double>> foreseen_;
+    struct Held {
+        std::string key;  // in `images_`
+        std::shared_ptr<Image> image;
+        double until;
+    };
+    void hold_for(std::string_view key, std::shared_ptr<Image> image, double until);
+    void forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image, long holders);
+
+    struct Reading {
+        std::string path;
+        std::shared_future<Pixels> pixels;
+        double until;
+    };
+
+    std::vector<Held> foreseen_;
+    std::vector<Reading> reading_;
 };
 
 }  // namespace engine

@@ -54,6 +54,12 @@ public:
     // Has the pictures of the first frame of a scene that is sure to come decoded ahead (Assets::foresee).
     // Those that no scene has taken after FORESIGHT seconds are let go.
     void foresee(std::string_view scene) { assets.foresee(scene, time_ + FORESIGHT); }
+    // The same for a picture file by its full path: it is read ahead (Assets::read_ahead), or, when the game
+    // has just written it, the picture that it wrote stands for it (Assets::hold).
+    void foresee_file(std::string_view path) { assets.read_ahead(path, time_ + FORESIGHT); }
+    void foresee_file(std::string_view path, std::shared_ptr<Image> written) {
+        assets.hold(path, std::move(written), time_ + FORESIGHT);
+    }
     static constexpr double FORESIGHT = 5;
 
     // Null before the first step and once the game has ended.

@@ -81,12 +81,12 @@ Pixels RenderTarget::pixels() {
     return result;
 }
 
-bool RenderTarget::save_png(const std::string& path) { return save_png_soon(path).get(); }
+bool RenderTarget::save_png(const std::string& path) { return save_png_soon(Image::of(pixels()), path).get(); }
 
-std::shared_future<bool> RenderTarget::save_png_soon(const std::string& path) {
+std::shared_future<bool> save_png_soon(std::shared_ptr<const Image> picture, const std::string& path) {
     return std::async(std::launch::async,
-                      [&codec = *Engine::current().platform.codec, pixels = pixels(), path] {
-                          const std::string bytes = codec.encode_png(pixels);
+                      [&codec = *Engine::current().platform.codec, picture = std::move(picture), path] {
+                          const std::string bytes = codec.encode_png(picture->pixels);
                           if (bytes.empty()) log_error("Can't draw the picture for " + path);
                           return !bytes.empty() && replace_file(path, bytes);
                       })

@@ -48,8 +48,6 @@ public:
     Pixels pixels();
     // Answers whether the file was written; if not, that is logged and any old file is left whole.
     bool save_png(const std::string& path);
-    // The same, but only the pixels are read at once: encoding and writing go on on a thread of their own.
-    std::shared_future<bool> save_png_soon(const std::string& path);
 
 private:
     struct Stamp {
@@ -66,5 +64,9 @@ private:
     std::vector<Stamp> stamps_;
     std::size_t stamps_drawn_ = 0;
 };
+
+// As RenderTarget::save_png, but encoding and writing go on on a thread of their own. Nothing may change
+// the picture meanwhile.
+std::shared_future<bool> save_png_soon(std::shared_ptr<const Image> picture, const std::string& path);
 
 }  // namespace engine

@@ -48,6 +48,27 @@ TEST_F(Makeup, EveryItemCanBeReachedAndPutOn) {
     EXPECT_THAT(player.missing(), IsEmpty());
 }
 
+// A tap flies its look in at once, and a hair is a picture of 780 x 1230.
+TEST_F(Makeup, TheLooksInViewAreDecodingBeforeATapAndLetGoWhenThePageTurns) {
+    struct : Renderer {
+        std::vector<std::string> prepared;
+        void prepare(Image& image) override { prepared.push_back(image.name); }
+    } preparer;
+    director().platform.renderer = [&]() -> Renderer& { return preparer; };
+    open(HAIR);
+    director().draw();
+    for (int item = 1; item <= 4; ++item) EXPECT_THAT(preparer.prepared, Contains(format("MV_Use_4_%d.png", item)));
+    EXPECT_THAT(preparer.prepared, Not(Contains("MV_Use_4_5.png")));
+
+    const std::weak_ptr<Image> passed_over = view().Looks_In_View[0], worn = view().Looks_In_View[1];
+    tap(view().Item_Btn[2], 3);
+    tap(view().Panel_Down);
+    director().draw();
+    EXPECT_TRUE(passed_over.expired());
+    EXPECT_EQ(view().Use_Sprite[HAIR]->image(), worn.lock());
+    EXPECT_THAT(preparer.prepared, Contains("MV_Use_4_5.png"));
+}
+
 // The bar's listener hears every touch too, so a control under one of its buttons would press both.
 TEST_F(Makeup, ThePanelStaysClearOfTheButtonBar) {
     open(NECKLACE);

@@ -143,5 +143,61 @@ TEST_F(Foresight, PicturesThatNoSceneTakesAreLetGoAfterAFewSeconds) {
     EXPECT_EQ(assets().image("outside.png"), outside) << "what is held elsewhere stays";
 }
 
+// Remembers on which threads it was asked to read.
+struct ReadingCodec : Codec {
+    std::mutex lock;
+    std::vector<std::thread::id> readers;
+    Pixels read_png(const std::string&) override {
+        const std::scoped_lock held(lock);
+        readers.push_back(std::this_thread::get_id());
+        return {1, 1, {Colour{1, 2, 3, 255}}};
+    }
+};
+
+TEST_F(Foresight, AFileReadAheadIsReadOffTheMainThreadOnceAndLetGoIfNobodyAsks) {
+    ReadingCodec codec;
+    game.platform.codec = &codec;
+    const std::string path = folder.path + "/design.png";
+    game.foresee_file(path);
+    game.foresee_file(path);
+    const std::shared_ptr<Image> read = assets().image(path);
+    EXPECT_EQ(read->name, "design.png");
+    EXPECT_EQ(read->pixels.colours.at(0).b, 3);
+    ASSERT_EQ(codec.readers.size(), 1);
+    EXPECT_TRUE(codec.readers.front() != std::this_thread::get_id());
+
+    assets().forget_images();
+    game.foresee_file(folder.path + "/unasked.png");
+    frames(static_cast<int>(Engine::FORESIGHT * 60) + 1);
+    assets().image(folder.path + "/unasked.png");
+    EXPECT_EQ(codec.readers.size(), 3) << "read again, as nobody asked within the time";
+    game.platform.codec = &silent<Codec>();
+}
+
+TEST_F(Foresight, AFileThatTheGameHasJustWrittenIsFoundAsThePictureThatItWrote) {
+    ReadingCodec codec;
+    game.platform.codec = &codec;
+    const std::string path = folder.path + "/design.png";
+    game.foresee_file(path);
+    auto written = Image::of({1, 1, {Colour{9, 9, 9, 255}}});
+    game.foresee_file(path, written);
+    EXPECT_EQ(assets().image(path), written) << "not what the file held when it was read ahead";
+    EXPECT_EQ(written->name, "design.png");
+
+    const std::weak_ptr unused = std::exchange(written, nullptr);
+    frames(static_cast<int>(Engine::FORESIGHT * 60) + 1);
+    EXPECT_TRUE(unused.expired());
+    game.platform.codec = &silent<Codec>();
+}
+
+TEST_F(Foresight, PicturesAskedForAheadAreLetGoButForThoseTaken) {
+    const std::weak_ptr back = cached("back.png"), front = cached("front.png");
+    std::vector<std::shared_ptr<Image>> ahead{back.lock(), front.lock()};
+    const Sprite* wearer = scene->add_sprite("front.png");
+    assets().let_go(std::move(ahead));
+    EXPECT_TRUE(back.expired());
+    EXPECT_EQ(assets().image("front.png"), wearer->image());
+}
+
 }  // namespace
 }  // namespace engine

@@ -127,6 +127,20 @@ void Makeup_View::Apply_Panal_Texture() {
         Item_Thumb[item]->set_image(format("MV_Thumb_%d_%d.png", Category_No, item));
     }
     hang_badges(Item_Btn, BADGE_DROP, LockManage);
+    ready_looks_in_view();
+}
+
+void Makeup_View::Side_Call_Next_Prev_Action() {
+    show_panel_page(Item_Btn, PER_PAGE);
+    ready_looks_in_view();
+}
+
+void Makeup_View::ready_looks_in_view() {
+    std::vector<std::shared_ptr<Image>> before = std::move(Looks_In_View);
+    Looks_In_View.clear();
+    for (int item = Panel_Page * PER_PAGE + 1; item <= std::min(ITEM_COUNT, (Panel_Page + 1) * PER_PAGE); ++item)
+        Looks_In_View.push_back(assets().image(look_image(Category_No, item)));
+    assets().let_go(std::move(before));
 }
 
 // Touches

@@ -35,6 +35,8 @@ public:
     Sprite *Category_Bar{}, *Bar_Next{}, *Bar_Prev{}, *Done_Btn{};
     Items Item_Btn{}, Item_Thumb{};
     std::optional<VideoPanel> Video_Popup;
+    // Those of the items in view: a tap flies its look in at once, and the hair is a large picture.
+    std::vector<std::shared_ptr<Image>> Looks_In_View;
 
 private:
     void build_category_bar();
@@ -48,8 +50,9 @@ private:
     void Call_Next_Prev_Action();
     void Panal_Enter(float wait) { slide_panel(wait, {85, 559}); }
     void Panal_Exit(float wait) { slide_panel(wait, {-500, 559}); }
-    void Side_Call_Next_Prev_Action() { show_panel_page(Item_Btn, PER_PAGE); }
+    void Side_Call_Next_Prev_Action();
     void Apply_Panal_Texture();
+    void ready_looks_in_view();
 
     void touch_began(const Touch& touch) override;
     void touch_moved(const Touch& touch) override { Touch_Point = touch.point; }

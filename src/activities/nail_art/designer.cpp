@@ -400,13 +400,17 @@ void FreeStyle_Nailview::click_photo() {
     capture_nail(picture);
     path1 = writable_path() + "Zaffo1.png";
     // Writing the file safely takes longer than a frame; it has the second before the pop.
-    const std::shared_future<bool> saved = picture.save_png_soon(path1);
+    const std::shared_ptr<Image> design = Image::of(picture.pixels());
+    const std::shared_future<bool> saved = save_png_soon(design, path1);
     log_debug("Path1===  " + path1);
-    // Every design has the same file name, and the last one must not be found in its place.
-    assets().forget_images();
-    after(1, [this, saved] {
-        if (saved.get()) PhotoViewManage = true;
-        else if (on_lost_) on_lost_();
+    after(1, [this, saved, design] {
+        // Every design has the same file name: the full hand finds this one in its place without reading it.
+        if (saved.get()) {
+            director().foresee_file(path1, design);
+            PhotoViewManage = true;
+        } else if (on_lost_) {
+            on_lost_();
+        }
         Quillomar::removeQuillomARRewardListener();
         director().pop_scene();
     });

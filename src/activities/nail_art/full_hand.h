@@ -14,9 +14,10 @@ public:
     static constexpr int FIRST_NAIL = 3;
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<N_FullhandView>(); }
-    // This screen and the designer that it leads to at once.
+    // This screen, the design that it wears, and the designer that it leads to at once.
     static void foresee() {
         director().foresee("N_FullhandView");
+        if (PhotoViewManage) director().foresee_file(path1);
         foresee_designer();
     }
     N_FullhandView();
