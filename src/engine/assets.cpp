@@ -110,9 +110,7 @@ void Assets::foresee(std::string_view scene, double until) {
     if (!first_frames_) read_first_frames();
     const auto known = first_frames_->find(scene);
     if (known == first_frames_->end()) return;
-    for (const std::string& name : known->second) {
-        hold_for(name, image(name), until);
-    }
+    for (const std::string& name : known->second) hold_for(name, image(name), until);
 }
 
 void Assets::read_ahead(std::string_view path, double until) {
@@ -141,24 +139,23 @@ void Assets::hold_for(std::string_view key, std::shared_ptr<Image> image, double
     else held->until = std::max(held->until, until);
 }
 
-// Whoever has an image besides the cache has taken it.
-void Assets::forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image, long holders) {
+void Assets::forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image) {
     if (const auto cached = images_.find(key);
-        cached != images_.end() && cached->second == image && image.use_count() == holders + 1)
+        cached != images_.end() && cached->second == image && image.use_count() == 2)
         images_.erase(cached);
 }
 
 void Assets::let_go_of_foreseen(double now) {
     std::erase_if(foreseen_, [&](const Held& held) {
         if (held.until > now) return false;
-        forget_unless_taken(held.key, held.image, 1);
+        forget_unless_taken(held.key, held.image);
         return true;
     });
     std::erase_if(reading_, [&](const Reading& read) { return read.until <= now; });
 }
 
 void Assets::let_go(std::vector<std::shared_ptr<Image>> pictures) {
-    for (const auto& picture : pictures) forget_unless_taken(picture->name, picture, 1);
+    for (const auto& picture : pictures) forget_unless_taken(picture->name, picture);
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ public:
 private:
     std::shared_ptr<Image> load_image(std::string_view name);
     void read_first_frames();
+    void hold_for(std::string_view key, std::shared_ptr<Image> image, double until);
+    // Unless something besides the cache and the one who asks has it.
+    void forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image);
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -86,15 +89,11 @@ private:
         std::shared_ptr<Image> image;
         double until;
     };
-    void hold_for(std::string_view key, std::shared_ptr<Image> image, double until);
-    void forget_unless_taken(std::string_view key, const std::shared_ptr<Image>& image, long holders);
-
     struct Reading {
         std::string path;
         std::shared_future<Pixels> pixels;
         double until;
     };
-
     std::vector<Held> foreseen_;
     std::vector<Reading> reading_;
 };
