@@ -4,16 +4,23 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <fstream>
 
 namespace engine {
 namespace {
 
-// Hit boxes need a picture's size long before anything needs its pixels, if anything ever does.
+// Hit boxes need a picture's size long before anything needs its pixels, if anything ever does. This
+// runs for most pictures of a scene while it is being built, so it is kept to three plain calls.
 Vec2 png_size(const std::string& path) {
     std::array<char, 24> header{};
-    std::ifstream(path, std::ios::binary).read(header.data(), header.size());
+    if (const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        if (::read(file, header.data(), header.size()) != static_cast<ssize_t>(header.size())) header = {};
+        ::close(file);
+    }
     if (std::string_view(header.data(), 4) != "\x89PNG") return {};
     const auto number_at = [&](int at) {
         return static_cast<float>(static_cast<std::uint8_t>(header[at + 2]) << 8 |
