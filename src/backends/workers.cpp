@@ -2,7 +2,22 @@
 
 #include <SDL_thread.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+#if defined(__GLIBC__)
+// Workers decode pictures and sounds into buffers of megabytes, most of which the main thread frees once
+// they are in GL. glibc would give each worker a heap of its own, which keeps what is freed into it for
+// that worker alone: some 20 MB more at the peak of the game than with one heap for all threads but
+// the main one.
+[[maybe_unused]] const bool FEW_HEAPS = mallopt(M_ARENA_MAX, 2) == 1;
+#endif
+
+}  // namespace
 
 Workers::Workers(unsigned count) {
     // A decoder that fails leaves SDL an error message that is kept for its thread alone.
