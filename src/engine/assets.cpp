@@ -161,7 +161,7 @@ void Assets::let_go_of_foreseen(double now) {
     std::erase_if(reading_, [&](const Reading& read) { return read.until <= now; });
 }
 
-void Assets::let_go(std::vector<std::shared_ptr<Image>> pictures) {
+void Assets::let_go(const std::vector<std::shared_ptr<Image>>& pictures) {
     for (const auto& picture : pictures) forget_unless_taken(picture->name, picture);
 }
 

@@ -63,8 +63,9 @@ public:
     void hold(std::string_view path, std::shared_ptr<Image> picture, double until);
     // Those held until `now` or before leave the cache unless something else has taken them.
     void let_go_of_foreseen(double now);
-    // Pictures asked for ahead of need leave the cache at once, but for those that something has taken.
-    void let_go(std::vector<std::shared_ptr<Image>> pictures);
+    // Pictures asked for ahead of need leave the cache at once, but for those that something besides the
+    // cache and the caller has taken.
+    void let_go(const std::vector<std::shared_ptr<Image>>& pictures);
     static constexpr const char* FIRST_FRAMES = "first_frames.txt";
 
 private:

@@ -194,7 +194,8 @@ TEST_F(Foresight, PicturesAskedForAheadAreLetGoButForThoseTaken) {
     const std::weak_ptr back = cached("back.png"), front = cached("front.png");
     std::vector<std::shared_ptr<Image>> ahead{back.lock(), front.lock()};
     const Sprite* wearer = scene->add_sprite("front.png");
-    assets().let_go(std::move(ahead));
+    assets().let_go(ahead);
+    ahead.clear();
     EXPECT_TRUE(back.expired());
     EXPECT_EQ(assets().image("front.png"), wearer->image());
 }

@@ -140,7 +140,7 @@ void Makeup_View::ready_looks_in_view() {
     Looks_In_View.clear();
     for (int item = Panel_Page * PER_PAGE + 1; item <= std::min(ITEM_COUNT, (Panel_Page + 1) * PER_PAGE); ++item)
         Looks_In_View.push_back(assets().image(look_image(Category_No, item)));
-    assets().let_go(std::move(before));
+    assets().let_go(before);
 }
 
 // Touches
