@@ -122,6 +122,7 @@ struct GlRenderer::GlTexture : Texture {
 
     void cover(const Rect& more) {
         coverage.bounds = coverage.bounds.empty() ? more : coverage.bounds.joined(more);
+        coverage.solid.clear();
         coverage.blended.assign(1, coverage.bounds);
     }
 
@@ -302,17 +303,21 @@ void GlRenderer::draw(Image& image, const Transform& to_canvas, Colour tint, con
         add_quad(texture, true, to_pixels, coverage.bounds.cut_to(part), colour);
         return;
     }
+    if (tint.a == 255 && hides_the_pass(texture, to_pixels, part)) {
+        vertices_.clear();
+        batches_.clear();
+    }
     for (const Rect& piece : coverage.solid) add_quad(texture, tint.a < 255, to_pixels, piece.cut_to(part), colour);
     for (const Rect& piece : coverage.blended) add_quad(texture, true, to_pixels, piece.cut_to(part), colour);
 }
 
 void GlRenderer::push_clip(Image& mask, const Transform& to_canvas, bool inverted) {
+    flush();
     const GlTexture& texture = texture_for(mask);
     Pass pass = passes_.back();
     const Transform to_pixels = pass.to_pixels * to_canvas;
     const unsigned bit = pass.clip_bits + 1;
 
-    flush();
     glUseProgram(mask_program_);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
@@ -370,28 +375,45 @@ void GlRenderer::apply(const Pass& pass) {
 void GlRenderer::add_quad(const GlTexture& texture, bool blend, const Transform& to_pixels, const Rect& piece,
                           Colour colour) {
     if (piece.empty()) return;
-    if (texture.name != batch_texture_ || blend != batch_blends_) flush();
-    batch_texture_ = texture.name;
-    batch_blends_ = blend;
+    if (batches_.empty() || batches_.back().texture != texture.name || batches_.back().blends != blend)
+        batches_.push_back({texture.name, blend, static_cast<int>(vertices_.size()), 0});
+    batches_.back().count += 6;
     const Vec2 pixels = passes_.back().pixels, held = texture.area.size();
     const Vec2 low_right{piece.high.x, piece.low.y}, high_left{piece.low.x, piece.high.y};
     for (const Vec2 corner : {piece.low, low_right, high_left, high_left, low_right, piece.high}) {
         const Vec2 at = to_pixels(corner);
-        batch_.push_back({{2 * at.x / pixels.x - 1, 2 * at.y / pixels.y - 1},
-                          {(corner.x - texture.area.low.x) / held.x, (texture.area.high.y - corner.y) / held.y},
-                          colour});
+        vertices_.push_back({{2 * at.x / pixels.x - 1, 2 * at.y / pixels.y - 1},
+                             {(corner.x - texture.area.low.x) / held.x, (texture.area.high.y - corner.y) / held.y},
+                             colour});
     }
 }
 
+// Whether the opaque pieces of an upright picture fill all that the pass can draw on, which keeps its clips
+// and window until it changes. The pieces don't overlap, so their areas add up.
+bool GlRenderer::hides_the_pass(const GlTexture& texture, const Transform& to_pixels, const Rect& part) const {
+    if (batches_.empty()) return false;
+    const Rect& window = passes_.back().window;
+    float hidden = 0;
+    for (const Rect& piece : texture.coverage.solid) {
+        const Vec2 size = to_pixels.hull(piece.cut_to(part)).cut_to(window).size();
+        hidden += size.x * size.y;
+    }
+    return hidden >= window.size().x * window.size().y - 0.5f;
+}
+
 void GlRenderer::flush() {
-    if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batch_texture_);
-    (batch_blends_ ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
-    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
-    glVertexAttribPointer(COLOUR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].colour);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
+    if (batches_.empty()) return;
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
+    glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].texel);
+    glVertexAttribPointer(COLOUR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].colour);
+    for (const auto& [texture, blends, first, count] : batches_) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        (blends ? glEnable : glDisable)(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    quads_drawn_ += vertices_.size() / 6;
+    vertices_.clear();
+    batches_.clear();
 }
 
 }  // namespace engine

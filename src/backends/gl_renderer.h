@@ -31,6 +31,8 @@ public:
 
     // Waits until everything has really been drawn.
     static void finish();
+    // How many quads have been given to GL, for those that measure it.
+    std::size_t quads_drawn() const { return quads_drawn_; }
 
 private:
     struct GlTexture;
@@ -58,6 +60,7 @@ private:
     void pop();
     static void apply(const Pass& pass);
     void add_quad(const GlTexture& texture, bool blend, const Transform& to_pixels, const Rect& piece, Colour colour);
+    bool hides_the_pass(const GlTexture& texture, const Transform& to_pixels, const Rect& part) const;
     void flush();
 
     Codec& codec_;
@@ -67,9 +70,15 @@ private:
     bool can_mipmap_;
     unsigned frame_ = 0;
     std::vector<Pass> passes_;
-    std::vector<Vertex> batch_;
-    unsigned batch_texture_ = 0;
-    bool batch_blends_ = true;
+    // Quads wait here until the pass changes, so that those that an opaque picture covers are never drawn.
+    struct Batch {
+        unsigned texture;
+        bool blends;
+        int first, count;
+    };
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::size_t quads_drawn_ = 0;
     std::vector<GlTexture*> decoding_;
     Workers decoders_{3};
 };

@@ -198,6 +198,36 @@ TEST_F(Drawing, ABadPictureIsReportedOnceAndDrawsNothing) {
                 testing::MatchesRegex("Can't read bad.png\n(libpng .*\n)?Can't read " + folder.path + "/cut.png\n"));
 }
 
+// Each case draws a small block, then the cover, then a block on top: two quads of blocks, and one of a
+// cover that hides the first block, which is then not drawn at all.
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawn) {
+    struct Case {
+        const char* cover;
+        Vec2 size;
+        Look look;
+        std::size_t quads;
+    };
+    const auto& renderer = dynamic_cast<GlRenderer&>(window->renderer());
+    Layer* before = nullptr;
+    for (const auto& [cover, size, look, quads] : {
+             Case{"filling the canvas", CANVAS, {}, 2},
+             Case{"larger than the canvas", CANVAS * 2, {}, 2},
+             Case{"a point short of it", CANVAS - Vec2{1, 0}, {}, 3},
+             Case{"faded a little", CANVAS, {.opacity = 254}, 3},
+             Case{"turned a little", CANVAS * 2, {.rotation = 1}, 3},
+         }) {
+        SCOPED_TRACE(cover);
+        if (before) before->visible = false;
+        Layer* layer = before = scene->add_layer();
+        block(layer, {100, 100}, {20, 20}, RED);
+        block(layer, CANVAS / 2, size, BLUE, look);
+        block(layer, {300, 300}, {20, 20}, GREEN);
+        const std::size_t drawn = renderer.quads_drawn();
+        EXPECT_THAT(seen({{100, 100}, {300, 300}}), ElementsAre(Is(BLUE), Is(GREEN)));
+        EXPECT_EQ(renderer.quads_drawn() - drawn, quads);
+    }
+}
+
 TEST(Coverage, LeavesOutWhatIsEmpty) {
     Pixels overlay{768, 1024, std::vector(768UL * 1024, NOTHING)};
     overlay.at(5, 5) = overlay.at(700, 1000) = RED;
