@@ -63,6 +63,7 @@ struct Playthrough {
     double slowest = 0;
     std::string slowest_in{};
     double peak_megabytes = 0;  // resident, looked at every half second
+    double save = 0;            // the frame in which the nail designer wrote its design, which has 33 ms
 };
 
 void draw() {
@@ -74,6 +75,7 @@ void draw() {
 void reset_nail_studio() {
     NA_Dec_Select = {};
     PhotoViewManage = false;
+    path1.clear();
 }
 
 const char* verdict(bool met) { return met ? "    " : "MISS"; }
@@ -118,10 +120,15 @@ Figures& Bench::figures() {
 void Bench::frame(const Gesture& gesture) {
     player_.clear_events();
     const Figures* before = &figures();
+    const bool unsaved = path1.empty();
     const double logic = milliseconds([&] { finger_.make(gesture); });
     const double drawing = milliseconds(draw);
     Figures& now = figures();
     Playthrough& playing = playthroughs_.back();
+    if (unsaved && !path1.empty()) {
+        playing.save = logic + drawing;
+        return;
+    }
     playing.frames.push_back(logic + drawing);
     if (playing.frames.size() % 30 == 0)
         playing.peak_megabytes = std::max(playing.peak_megabytes, resident_megabytes());
@@ -223,12 +230,16 @@ void Bench::print_figures() {
                     verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 16.7));
     }
     std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %)    peak MB   slowest, ms   in");
-    for (const auto& [name, frames, slowest, slowest_in, peak] : playthroughs_) {
+    for (const auto& [name, frames, slowest, slowest_in, peak, save] : playthroughs_) {
         const auto slow = std::ranges::count_if(frames, [](double ms) { return ms > 16.7; });
         const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(frames.size());
         std::printf("%-22s %6zu %10ld %13.2f %s %7.0f %11.1f   %s\n", name.c_str(), frames.size(), slow, in_time,
                     verdict(in_time >= 99.9), peak, slowest, slowest_in.c_str());
     }
+    for (const Playthrough& playing : playthroughs_)
+        if (playing.save > 0)
+            std::printf("%s: the designer's save, its frame (33 ms): %.1f %s\n", playing.name.c_str(), playing.save,
+                        verdict(playing.save <= 33));
     std::puts("");
 
     rusage usage{};
