@@ -67,19 +67,23 @@ void scissor(const Rect& rect) {
               std::max(0, whole(rect.high.y) - whole(rect.low.y)));
 }
 
-// A picture without its empty margins.
+// A picture without its empty margins, cut out where it lies.
 struct Trimmed {
     Coverage coverage;
     std::vector<Colour> colours;
 
-    static Trimmed of(const Pixels& pixels) {
-        Trimmed result{Coverage::of(pixels), {}};
+    static Trimmed of(Pixels pixels) {
+        Trimmed result{Coverage::of(pixels), std::move(pixels.colours)};
         const Rect& area = result.coverage.bounds;
-        result.colours.reserve(static_cast<std::size_t>(area.size().x * area.size().y));
+        const auto width = static_cast<std::ptrdiff_t>(area.size().x);
+        auto kept = result.colours.begin();
         for (int row = pixels.height - whole(area.high.y); row < pixels.height - whole(area.low.y); ++row) {
-            const Colour* start = &pixels.at(0, row);
-            result.colours.insert(result.colours.end(), start + whole(area.low.x), start + whole(area.high.x));
+            const auto start =
+                result.colours.begin() + static_cast<std::ptrdiff_t>(row) * pixels.width + whole(area.low.x);
+            if (start != kept) std::copy(start, start + width, kept);
+            kept += width;
         }
+        result.colours.erase(kept, result.colours.end());
         return result;
     }
 };
@@ -185,9 +189,9 @@ void GlRenderer::prepare(Image& image) {
     if (image.path.empty() || image.size == Vec2{} || own_texture(image)) return;
     GlTexture& texture = new_texture(image);
     texture.decoding = decoders_.start([&codec = codec_, path = image.path] {
-        const Pixels pixels = codec.read_png(path);
+        Pixels pixels = codec.read_png(path);
         if (pixels.colours.empty()) log_error("Can't read " + path);
-        return Trimmed::of(pixels);
+        return Trimmed::of(std::move(pixels));
     });
     texture.waiting = &decoding_;
     decoding_.push_back(&texture);
@@ -214,7 +218,7 @@ GlRenderer::GlTexture& GlRenderer::texture_for(Image& image) {
     if (!texture) {
         texture = &new_texture(image);
         if (image.editable) texture->create({{}, image.size}, Coverage::of(image.pixels), image.pixels.colours.data());
-        else texture->create(Trimmed::of(image.pixels));
+        else texture->create(Trimmed::of(Pixels(image.pixels)));
     } else if (texture->decoding.valid()) {
         texture->create(std::exchange(texture->decoding, {}).get());
     } else if (!edited.empty()) {

@@ -12,16 +12,19 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 std::uint8_t times(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
+// Converted straight into the picture's own colours: a picture is decoded while others are drawn, and a
+// second copy of a large one on each worker would raise the peak of memory.
 Pixels premultiplied(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto convert = [](SDL_Surface& from, Pixels& to) {
+        return SDL_ConvertPixels(from.w, from.h, from.format->format, from.pixels, from.pitch, SDL_PIXELFORMAT_RGBA32,
+                                 to.colours.data(), to.width * 4) == 0;
+    };
     if (!surface) return {};
-    Pixels pixels{surface->w, surface->h};
-    pixels.colours.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    for (std::ptrdiff_t y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Colour*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        pixels.colours.insert(pixels.colours.end(), row, row + surface->w);
+    Pixels pixels{surface->w, surface->h, std::vector<Colour>(static_cast<std::size_t>(surface->w) * surface->h)};
+    // Pixels with a palette can't be converted on their own.
+    if (!convert(*surface, pixels)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface || !convert(*surface, pixels)) return {};
     }
     for (Colour& c : pixels.colours)
         if (c.a != 255) c = {times(c.r, c.a), times(c.g, c.a), times(c.b, c.a), c.a};

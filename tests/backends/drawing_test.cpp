@@ -182,6 +182,38 @@ TEST_F(Drawing, ParticlesRunFromCreationAndLiveOutAStop) {
     EXPECT_THAT(look(), testing::Each(Is(NOTHING)));
 }
 
+// Each picture's top half is empty, or blue where it can't be, and its lower half red on the left and green
+// on the right: the empty half is cut off, and what is kept must still be drawn in its place.
+TEST_F(Drawing, PicturesOfEachKindOfFileDrawInTheirPlace) {
+    const auto write = [&](const char* name, Uint32 format, Colour top) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, format);
+        if (SDL_ISPIXELFORMAT_INDEXED(format)) {
+            const std::array<SDL_Color, 3> colours{{{0, 0, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}}};
+            SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, 3);
+        }
+        const auto fill = [&](int x, int y, Colour colour) {
+            const SDL_Rect part{x, y, y == 0 ? 200 : 100, 100};
+            SDL_FillRect(surface, &part, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+        };
+        fill(0, 0, top);
+        fill(0, 100, RED);
+        fill(100, 100, GREEN);
+        EXPECT_EQ(IMG_SavePNG(surface, (folder.path + "/" + name).c_str()), 0);
+        SDL_FreeSurface(surface);
+    };
+    write("rgba.png", SDL_PIXELFORMAT_RGBA32, NOTHING);
+    write("rgb.png", SDL_PIXELFORMAT_RGB24, BLUE);
+    write("palette.png", SDL_PIXELFORMAT_INDEX8, BLUE);
+    int row = 0;
+    for (const auto& [name, top] : {std::pair{"rgba.png", NOTHING}, {"rgb.png", BLUE}, {"palette.png", BLUE}}) {
+        SCOPED_TRACE(name);
+        const Vec2 at{CANVAS.x / 2, 200 + 300.f * static_cast<float>(row++)};
+        scene->add_sprite(name, at);
+        EXPECT_THAT(seen({at + Vec2{-50, -50}, at + Vec2{50, -50}, at + Vec2{0, 50}}),
+                    ElementsAre(Is(RED), Is(GREEN), Is(top)));
+    }
+}
+
 TEST_F(Drawing, ABadPictureIsReportedOnceAndDrawsNothing) {
     folder.write("bad.png", "rubbish");
     const std::string whole = codec.encode_png({100, 100, std::vector(100UL * 100, RED)});
