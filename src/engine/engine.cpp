@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -98,6 +102,13 @@ void Engine::change_scene() {
     awake_ = scene();
     if (!awake_) audio.stop_all();
     assets.release_unused_images();
+}
+
+void Engine::give_back_free_memory() {
+#if defined(__GLIBC__)
+    if (giving_back_.valid() && giving_back_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    giving_back_ = std::async(std::launch::async, [] { malloc_trim(0); });
+#endif
 }
 
 void Engine::draw() {

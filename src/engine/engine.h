@@ -11,6 +11,7 @@
 #include "engine/store.h"
 #include "engine/widgets.h"
 
+#include <future>
 #include <mutex>
 #include <random>
 
@@ -61,6 +62,10 @@ public:
         assets.hold(path, std::move(written), time_ + FORESIGHT);
     }
     static constexpr double FORESIGHT = 5;
+    // Gives the system back what the heap holds free, where the C library can: pictures come and go in
+    // megabytes, and what a scene has freed is otherwise kept in pieces. It takes some milliseconds, on a
+    // thread of its own, and the heap is busy meanwhile: call it when little else is going on.
+    void give_back_free_memory();
 
     // Null before the first step and once the game has ended.
     Scene* scene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
@@ -99,6 +104,7 @@ private:
     std::mt19937 random_{platform.seed};
     double time_ = 0;
     bool suspended_ = false;
+    std::future<void> giving_back_;
 };
 
 inline Engine& director() { return Engine::current(); }

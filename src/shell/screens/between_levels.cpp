@@ -30,7 +30,9 @@ LoadingScreen_Complete::LoadingScreen_Complete() : LevelChooser("LoadingScreen_C
     schedule_once(&LoadingScreen_Complete::progressbar_fill_start, 0.7f);
 }
 
+// The last level has gone, and the next isn't being decoded yet.
 void LoadingScreen_Complete::progressbar_fill_start() {
+    director().give_back_free_memory();
     Percent_Label->visible = true;
     schedule(&LoadingScreen_Complete::progress_done, 0.1f);
 }
