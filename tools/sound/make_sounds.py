@@ -125,7 +125,8 @@ def accompany(way, start, beat, root, upper):
     bass, held = ("bass", start, 2.5 * beat, root, 60), [("strings", start, 3 * beat, key, 38) for key in upper]
     if way == "harp":  # rippling eighths over held strings
         keys = [root + 12, *upper, upper[1], upper[0]]
-        return [bass, *held, *(("harp", start + i * beat / 2, beat, key, 56 if i % 2 else 64) for i, key in enumerate(keys))]
+        return [bass, *held,
+                *(("harp", start + i * beat / 2, beat, key, 56 if i % 2 else 64) for i, key in enumerate(keys))]
     if way == "rolled":  # the chord spread upwards on the harp at the bar's start, and left to ring
         keys = [root + 12, *upper, upper[0] + 12]
         return [bass, *held, *(("harp", start + i * 0.07, 2.8 * beat, key, 62 - 2 * i) for i, key in enumerate(keys))]
@@ -164,8 +165,8 @@ def say(_length, speed, *words):
 
 
 def de_ess(samples, ceiling=-25):
-    """Lowers what lies above 4 kHz wherever it comes within CEILING dB of the loudest vowel, which only a
-    sibilant does, and leaves the vowels their air."""
+    """Lowers what lies above 5 kHz, and less of what lies from 3.5 kHz, wherever the band above 5 kHz comes
+    within CEILING dB of the loudest vowel, which only a sibilant does; the vowels keep their air."""
     size, hop = 1024, 256
     x = np.concatenate((np.zeros(size), np.asarray(samples, dtype=np.float64), np.zeros(size)))
     window = np.hanning(size + 1)[:-1]
@@ -199,7 +200,8 @@ def noise(length, low, high, strokes=0, depth=85):
         # Some strokes come a little sooner and some later; the last still ends with the sound.
         time, hurry = np.arange(len(samples)) / (length * RATE), random.uniform(-0.4, 0.4)
         phase = strokes * time + hurry * np.sin(math.tau * time) / math.tau
-        samples = samples * (1 - depth + depth * swells[phase.astype(int) % strokes] * (0.5 - 0.5 * np.cos(math.tau * phase)))
+        swell = swells[phase.astype(int) % strokes] * (0.5 - 0.5 * np.cos(math.tau * phase))
+        samples = samples * (1 - depth + depth * swell)
     return samples.tolist()
 
 
@@ -348,7 +350,7 @@ def render(kind, length, loops, recipe, louder=0.0, take=1):
         mix = [x * min(1, i / 60) * min(1, (count - 1 - i) / fade) ** 2 for i, x in enumerate(mix)]
     mix = np.asarray(mix)
     if kind in SHAPES:
-        mix = np.asarray(sox([*RAW.split(), "-"], SHAPES[kind], feed=mix.astype(np.float32).tobytes()), dtype=np.float64)
+        mix = np.asarray(sox([*RAW.split(), "-"], SHAPES[kind], feed=mix.astype(np.float32).tobytes()), np.float64)
     level, peak = LEVELS[kind]
     for _ in range(4):  # Limiting lowers the loudness a little, so it is measured again.
         gain = level + louder - lufs(mix)
@@ -408,14 +410,16 @@ def check_joins(paths, made):
     """Decoded as the game decodes them, a loop and its takes must last as long as they were made, and each
     played after each, itself too, carry no more high energy where they join than in the middle of either
     body, or than the sound as it was made has there: a drop's own onset is no tick."""
-    takes, count = [array("f", run("mpg123", "-q", "-m", "-e", "f32", "-r", RATE, "-s", path)) for path in paths], len(made[0])
+    count = len(made[0])
+    takes = [array("f", run("mpg123", "-q", "-m", "-e", "f32", "-r", RATE, "-s", path)) for path in paths]
     for path, once in zip(paths, takes):
         if len(once) != count:
             sys.exit(f"{path.name} decodes to {len(once)} samples, not {count}")
     for (path, first, source), (then, second, after) in itertools.product(zip(paths, takes, made), repeat=2):
         seam, body = join_and_body(first + second + first, count)
         if seam > max(body, join_and_body(source + after + source, count)[0]) * SEAM_SPREAD:
-            sys.exit(f"{path.name} ticks where {then.name} follows it: {10 * math.log10(seam / body):+.1f} dB above 7 kHz")
+            sys.exit(f"{path.name} ticks where {then.name} follows it: "
+                     f"{10 * math.log10(seam / body):+.1f} dB above 7 kHz")
 
 
 def join_and_body(samples, count):
@@ -529,7 +533,7 @@ if __name__ == "__main__":
     if sys.argv[1:2] == ["--report"]:
         report(Path(sys.argv[2]) if len(sys.argv) > 2 else OUT)
         sys.exit()
-    wanted = {name.removesuffix(".mp3") for name in sys.argv[1:]}
+    wanted = {name.removesuffix(".mp3").split("~")[0] for name in sys.argv[1:]}
     rows = [row for row in read_table(HERE / "recipes.txt") if not wanted or wanted & set(row[0].split(", "))]
     if not rows:
         sys.exit("no recipe has that name")
