@@ -29,12 +29,14 @@ TEST_F(FaceSpa, TheHintAfterLettingGoLeadsOn) {
         {Stage::WipeCleanser, 0}, {Stage::Steam, 0},    {Stage::WipeScrub, 0}, {Stage::RosePowder, 0},
         {Stage::Mask, 0},         {Stage::WipeMask, 0}, {Stage::WipeCream, 0},
     };
-    // A reward also counts as going on, so that a step that ends where it began is seen to end.
+    // A reward, the steam and a rose thing in the bowl also count as going on, so that a step that ends
+    // where it began is seen to end.
     const auto stage = [this] {
         const auto rewards = std::ranges::count_if(
             player.particles(), [](const std::string& file) { return file.starts_with("ToolEndParticle"); });
-        return format("%d/%d/%d/%d/%ld", static_cast<int>(view().Step_No), view().Tool_No, view().Rose_Item_No,
-                      view().Pick_Count, rewards);
+        const bool busy = view().Steam_Smoke->busy() || view().Bowl_Powder->busy() || view().Bowl_Rose->busy();
+        return format("%d/%d/%d/%d/%ld/%d", static_cast<int>(view().Step_No), view().Tool_No, view().Rose_Item_No,
+                      view().Pick_Count, rewards, busy);
     };
     for (const auto& [held, done] : let_go) {
         SCOPED_TRACE(format("stage %d after %d", static_cast<int>(held), done));
