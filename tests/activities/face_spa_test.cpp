@@ -90,6 +90,40 @@ TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
     }
 }
 
+// What is carried is taken 10 points from where its hint ends, but not on its way there from the tray.
+TEST_F(FaceSpa, WhatIsCarriedIsTakenNearWhereItsHintEndsAndNotOnTheWay) {
+    // clang-format off
+    const std::tuple<Stage, Vec2, Vec2> drops[] = {
+        // stage            on the way  near the end
+        {Stage::DipTowel,   {560, 110}, {640, 133}},
+        {Stage::LayStrip,   {440, 300}, {360, 493}},
+        {Stage::Steam,      {435, 333}, {370, 503}},
+        {Stage::RosePowder, {577, 319}, {376, 438}},
+    };
+    // clang-format on
+    for (const auto& [stage, on_the_way, near_the_end] : drops) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        ASSERT_TRUE(play_to(stage));
+        player.move(on_the_way);
+        EXPECT_EQ(view().Step_No, stage);
+        player.move(near_the_end);
+        EXPECT_NE(view().Step_No, stage);
+    }
+}
+
+// The drops trickle, and lie apart; the towel dries one with every move within 40 points of where its
+// hint ends.
+TEST_F(FaceSpa, EveryMoveNearWhereTheDryingHintEndsDries) {
+    ASSERT_TRUE(play_to(Stage::Dry));
+    for (int move = 0; move < 120; ++move) {
+        const float angle = static_cast<float>(move) * 0.7f;
+        const Vec2 at = Vec2{370, 493} + Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(move % 5 * 10);
+        const float before = view().Progress_Bar->percent();
+        player.move(at);
+        EXPECT_GT(view().Progress_Bar->percent(), before) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(FaceSpa, LettingGoSendsTheToolHomeAndKeepsTheProgress) {
     ASSERT_TRUE(play_to(Stage::Lather));
     ASSERT_TRUE(finger.play_until([&] { return view().Progress_Bar->percent() > 40; }));
