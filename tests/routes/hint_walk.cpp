@@ -200,7 +200,7 @@ bool HintWalker::hint_overdue() {
     }
     if (!returning_->home_at) returning_->home_at = director().time();
     if (director().time() - *returning_->home_at <= HINT_BACK) return false;
-    fail(returning_->hint, "its tool went home with work left, and no hint came back for it");
+    fail(returning_->hint, "its tool went home with work left, and no hint came back for it within 1 s");
     returning_.reset();
     return true;
 }
