@@ -26,21 +26,24 @@ std::string print(std::variant<bool, int> value) {
 
 }  // namespace
 
+// Only something outside the game can damage the file, as its writes are atomic. What can still be read
+// is kept, the damaged file is set aside, and the next flush writes a whole one again.
 Store::Store(std::string path, Observer& observer) : path_(std::move(path)), observer_(observer) {
     if (!file_exists(path_) || load()) return;
-    values_.clear();
     set_aside();
+    changed_ = true;
 }
 
 bool Store::load() {
     std::ifstream file(path_);
+    bool whole = true;
     for (std::string line; std::getline(file, line);) {
         const auto split = line.rfind('=');
         const auto value = split == std::string::npos ? std::nullopt : parse(std::string_view(line).substr(split + 1));
-        if (!value) return false;
-        values_[line.substr(0, split)] = *value;
+        if (value) values_[line.substr(0, split)] = *value;
+        else whole = false;
     }
-    return file.eof();
+    return whole && file.eof();
 }
 
 void Store::set_aside() const {
