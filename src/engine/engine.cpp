@@ -83,6 +83,9 @@ void Engine::run_posted_jobs() {
 }
 
 void Engine::step(double seconds) {
+    if (Waits::listened_to() && giving_back_.valid() &&
+        giving_back_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        Waits::note("the heap being given back, meanwhile", 0);
     run_posted_jobs();
     if (!suspended_) {
         seconds = std::clamp(seconds, 0.0, LONGEST_STEP);

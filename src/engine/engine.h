@@ -9,6 +9,7 @@
 #include "engine/particles.h"
 #include "engine/scheduler.h"
 #include "engine/store.h"
+#include "engine/waits.h"
 #include "engine/widgets.h"
 
 #include <future>

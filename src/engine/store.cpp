@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/waits.h"
 
 #include <charconv>
 #include <fstream>
@@ -69,6 +70,7 @@ void Store::flush() {
     if (!std::exchange(changed_, false)) return;
     std::string text;
     for (const auto& [key, value] : values_) text.append(key).append("=").append(print(value)).append("\n");
+    const Waiting waiting("write", "settings");
     replace_file(path_, text);
 }
 
