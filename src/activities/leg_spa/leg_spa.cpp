@@ -122,7 +122,7 @@ void LegSpa::touch_ended(const Touch& touch) {
     if (!tool) return;
 
     if (tool->has(HUSH)) stop_rub();
-    remind(*tool);
+    remind(*tool, tool->remind_after);
     Step_No = waiting_for(*tool);
     if (tool->grip == Grip::Knob) {
         Slider.let_go();
@@ -141,17 +141,17 @@ void LegSpa::let_go(const Tool& tool) {
 }
 
 // `Part_Index` may be left over from a tool that had more parts to work on.
-void LegSpa::remind(const Tool& tool) const {
-    if (tool.remind == Remind::Never || (tool.remind == Remind::IfNoneDone && Parts_Done != 0)) return;
+void LegSpa::remind(const Tool& tool, float wait) const {
+    if (tool.remind == Remind::Never) return;
     Hint hint = tool.grip == Grip::Knob ? knob_reminder(tool) : tool.hint;
     const auto aim = tool.aim;
-    if (tool.remind == Remind::Left) {
-        const auto left = std::ranges::find_if(aim, [](const Sprite* part) { return part->opacity > 0; });
-        if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
-    } else if (Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
+    if (Parts_Done != 0) {
+        const auto left = std::ranges::find_if(aim, [&tool](const Sprite* part) { return part->opacity != tool.done; });
+        if (left != aim.end()) hint.to = (*left)->position;
+    } else if (tool.remind == Remind::Worked && Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
         hint.to = aim[Part_Index - 1]->position;
     }
-    OneWayHandMove(hint, tool.remind_after);
+    OneWayHandMove(hint, wait);
 }
 
 LegSpa::Hint LegSpa::knob_reminder(const Tool& knob) const {
@@ -330,6 +330,7 @@ void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, cons
 
     const auto await_the_other = [this, &tool] {
         offer_again(tool);
+        remind(tool, tool.remind_after);
         Step_No = waiting_for(tool);
         back_in_place_after(0.5f);
         unlock_after(0.7f);
