@@ -251,7 +251,7 @@ TEST_F(LegHalf, AReminderIgnoresThePartLeftByAnEarlierTool) {
 TEST_F(FeetHalf, AReminderIgnoresTheDropDriedLast) {
     ASSERT_TRUE(play_to(Feet::FileCracks));
     ASSERT_GT(view().Part_Index, 2);
-    EXPECT_EQ(reminder(), (Vec2{205, 787}));
+    EXPECT_EQ(reminder(), (Vec2{246, 789}));
 }
 
 // The scraper and the lotion are reminded of as they came, whatever leg an earlier tool worked on last.

@@ -125,7 +125,7 @@ void LegSpa_Feet::list_tools() {
         {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      Worked, Shampoo_Spot},
         {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      Worked, Bubbles},
         {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,   Water_Drop},
-        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      Worked, Crack},
+        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {246, 789}},      Worked, Crack},
         {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
         {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      Worked, Antiseptic_Spot, FULL,  {},  1.4f},
         {FillBowl,       Water_Tub,        Self, Water_Tub,         0,                  {{633,  76}, {367, 577}}},
