@@ -79,6 +79,19 @@ TEST_F(Manicure, PlaysFromTheBraceletToNext) {
     EXPECT_EQ(times_played("ClockTreeing.mp3"), 1);
 }
 
+// The dust comes off while the hand is rubbed in the tub, and the towel later finds nothing more to take.
+TEST_F(Manicure, TheHandComesOutOfTheTubClean) {
+    ASSERT_TRUE(play_to(Manicure_View::WASH));
+    const Sprite* dust = view().Hand_Dust;
+    ASSERT_EQ(dust->opacity, 255);
+    ASSERT_TRUE(play_to(Manicure_View::PUSH - 1));
+    ASSERT_TRUE(finger.play_until([&] { return view().Pillow->visible; }));
+    EXPECT_EQ(dust->opacity, 0);
+    ASSERT_TRUE(play_to(Manicure_View::DRY + 1));
+    EXPECT_EQ(dust->opacity, 0);
+    EXPECT_EQ(view().Hand_Dirt->opacity, 255);
+}
+
 TEST_F(Pedicure, RubsEndOnTheirExactMove) {
     expect_strokes({{Pedicure_View::SHAPE, {{406, 299}, {737, 298}}, 496},
                     {Pedicure_View::LATHER, {{233, 680}, {557, 680}}, 496},

@@ -370,8 +370,9 @@ void NailSpa::rub(const Rub& rub) {
         if (rub.clip) play_rub(*rub.clip);
         if (rub.on_stroke) rub.on_stroke();
         Progress_Bar->advance(rub.bar_step);
-        for (Sprite* layer : patch.rising) ++layer->opacity;
-        for (Sprite* layer : patch.fading) --layer->opacity;
+        // One that an earlier step has already cleared stays clear.
+        for (Sprite* layer : patch.rising) layer->opacity = std::min(layer->opacity + 1, 255);
+        for (Sprite* layer : patch.fading) layer->opacity = std::max(layer->opacity - 1, 0);
 
         const bool done = rub.way.done(patch.layer);
         if (done) finish_patch(patch, rub.way);
