@@ -87,9 +87,10 @@ TEST_F(Manicure, TheHandComesOutOfTheTubClean) {
     ASSERT_TRUE(play_to(Manicure_View::PUSH - 1));
     ASSERT_TRUE(finger.play_until([&] { return view().Pillow->visible; }));
     EXPECT_EQ(dust->opacity, 0);
-    ASSERT_TRUE(play_to(Manicure_View::DRY + 1));
+    ASSERT_TRUE(play_to(Manicure_View::DRY));
+    for (int move = 0; move < 10; ++move) player.move(CENTRE);
+    ASSERT_EQ(view().Hand_Dirt->opacity, 10);
     EXPECT_EQ(dust->opacity, 0);
-    EXPECT_EQ(view().Hand_Dirt->opacity, 255);
 }
 
 TEST_F(Pedicure, RubsEndOnTheirExactMove) {
