@@ -210,6 +210,17 @@ TEST_F(FeetHalf, AReminderPointsAtAPartStillToDo) {
     expect_reminded_of_the_other(Feet::Soak, &Feet::Antiseptic_Spot, 255);
 }
 
+// The towel for the six drops, let go before any is dry, shows nothing; once one is, it points at one left.
+TEST_F(LegHalf, TheDryingTowelIsRemindedOfOnceADropIsDry) {
+    ASSERT_TRUE(play_to(Leg::DryLegs));
+    finger.lift();
+    EXPECT_FALSE(view().Hand_Pointer->busy());
+    ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
+    const Vec2 end = reminder();
+    EXPECT_TRUE(std::ranges::any_of(view().Water_Drop,
+                                    [&](const Sprite* drop) { return drop->opacity > 0 && drop->position == end; }));
+}
+
 // A tool that comes back by itself from its first part shows, within a second, the way to the second.
 TEST_F(LegHalf, AToolBackWithWorkLeftHintsAtIt) {
     for (const auto& [step, parts] : {std::pair{Leg::PourCleanser, &Leg::Cleanser_Drop},

@@ -142,15 +142,13 @@ void LegSpa::let_go(const Tool& tool) {
 
 // `Part_Index` may be left over from a tool that had more parts to work on.
 void LegSpa::remind(const Tool& tool, float wait) const {
-    if (tool.remind == Remind::Never) return;
     Hint hint = tool.grip == Grip::Knob ? knob_reminder(tool) : tool.hint;
     const auto aim = tool.aim;
-    if (Parts_Done != 0) {
-        const auto left = std::ranges::find_if(aim, [&tool](const Sprite* part) { return part->opacity != tool.done; });
-        if (left != aim.end()) hint.to = (*left)->position;
-    } else if (tool.remind == Remind::Worked && Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
+    const auto left = std::ranges::find_if(aim, [&tool](const Sprite* part) { return part->opacity != tool.done; });
+    if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
+    else if (tool.remind == Remind::Never) return;
+    else if (tool.remind == Remind::Worked && Part_Index >= 1 && Part_Index <= std::ssize(aim))
         hint.to = aim[Part_Index - 1]->position;
-    }
     OneWayHandMove(hint, wait);
 }
 

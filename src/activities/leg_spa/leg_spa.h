@@ -22,13 +22,12 @@ public:
         Vec2 from, to;
         float rotation = 0;
     };
-    // Whether the hint comes back when the tool is let go, or goes home by itself with work left. Once a part is
-    // done, a tool with parts is reminded of at the first part still to do.
+    // What the hint shows again when the tool is let go, or goes home by itself with work left, while none of
+    // its parts is done. Once one is, a tool with parts is shown the way to the first part still to do.
     enum class Remind : std::uint8_t {
-        Always,
-        Worked,  // while nothing is done, at the part worked on last, if it is one of the tool's
+        Always,  // as it came
+        Worked,  // at the part worked on last, if it is one of the tool's, or else as it came
         Never,
-        Left,  // as it came while nothing is done
     };
     enum Trait : std::uint8_t {
         TRAY = 1,   // comes and goes on the tray

@@ -120,11 +120,11 @@ void LegSpa_Feet::list_tools() {
     // clang-format off
     Tools = {
         // step          thumb             grip  held               traits              hint                           remind  aim              done   jar
-        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Left,   Dirt},
-        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      Left,   Shampoo_Spot,    FULL},
+        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Always, Dirt},
+        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      Always, Shampoo_Spot,    FULL},
         {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      Worked, Shampoo_Spot},
         {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      Worked, Bubbles},
-        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,   Water_Drop},
+        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Always, Water_Drop},
         {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {246, 789}},      Worked, Crack},
         {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
         {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      Worked, Antiseptic_Spot, FULL,  {},  1.4f},
@@ -133,7 +133,7 @@ void LegSpa_Feet::list_tools() {
         {PourRoseWater,  Rose_Water_Thumb, Swap, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
         {PourPetals,     Rose_Petals,      Self, Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
         {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      Worked, Antiseptic_Spot, FULL},
-        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      Left,   Oil_Target,      OILED},
+        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      Always, Oil_Target,      OILED},
         {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always, {},              GONE,  {},  0.2f},
     };
     // clang-format on

@@ -148,7 +148,7 @@ void LegSpa_View::list_tools() {
     Tools = {
         // step          thumb              grip   held                  traits              hint                           remind  aim             done  jar
         {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      Worked, Dirt,           GONE, {},             0.5f},
-        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      Left,   Cleanser_Drop,  FULL},
+        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      Always, Cleanser_Drop,  FULL},
         {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      Worked, Cleanser_Drop,  GONE, {},             0.5f},
         {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Worked, Cleanser_Foam},
         {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always, {},             GONE, Cream_Jar},
@@ -161,11 +161,11 @@ void LegSpa_View::list_tools() {
         {Stir,           Mix_Spoon,         Self,  Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
         {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      Worked, Mask_Layer,     FULL, Mask_Bowl},
         {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      Worked, Mask_Layer},
-        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
+        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never,  Water_Drop},
         {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always, {},             GONE, Hair_Cream_Jar},
         {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      Worked, Hair_Cream,     FULL, Hair_Cream_Jar},
-        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Left,   Scraper_Target, USED},
-        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Left,   Lotion_Drop,    FULL},
+        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Always, Scraper_Target, USED},
+        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Always, Lotion_Drop,    FULL},
         {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always, {},             GONE, {},             0.2f},
     };
     // clang-format on
