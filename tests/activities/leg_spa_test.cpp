@@ -289,21 +289,24 @@ TEST_F(FeetHalf, AReminderPointsAtWhatIsLeft) {
                                     [&](const Sprite* drop) { return drop->opacity > 0 && drop->position == end; }));
 }
 
-// A knob that was let go up its track is reminded of from where it is, towards a zone still to massage.
+// A knob that was let go up its track is reminded of from where it is, in a glide long enough to follow,
+// to where the hand massages the zone nearest to done.
 TEST_F(LegHalf, TheKnobIsRemindedOfFromWhereItWasLetGo) {
     ASSERT_TRUE(play_to(Leg::MassageLegs));
     const MassageSlider& slider = view().Slider;
     ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
     finger.lift();
+    const Sprite* nearest_to_done = nullptr;
+    for (const Sprite* zone : view().Slider_Marker)
+        if (zone->opacity > 0 && (!nearest_to_done || zone->opacity < nearest_to_done->opacity)) nearest_to_done = zone;
+    ASSERT_TRUE(nearest_to_done);
     player.wait(0.1);
     const Vec2 from = view().Hand_Pointer->position;
     EXPECT_TRUE(Rect::around(from, {20, 20}).cut_to(slider.Slider_Knob->box()).size() == (Vec2{20, 20}));
     player.wait(1.2);
     const Vec2 to = view().Hand_Pointer->position;
-    EXPECT_GE(std::abs(to.y - from.y), 30);
-    EXPECT_TRUE(std::ranges::any_of(view().Slider_Marker, [&](const Sprite* zone) {
-        return zone->opacity > 0 && std::abs(zone->position.y - (to.y + 3)) <= 30;
-    }));
+    EXPECT_GE(std::abs(to.y - from.y), 50);
+    EXPECT_LE(std::abs(nearest_to_done->position.y - (to.y + 3)), 25);
 }
 
 TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {

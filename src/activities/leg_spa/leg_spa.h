@@ -189,7 +189,7 @@ private:
     void touch_ended(const Touch& touch) final;
     void Hand_Stop() const;
     void show_in_hand(const Tool& tool);
-    // From where the knob was let go to the nearest zone that is still to be massaged.
+    // From where the knob was let go to the zone nearest to done, which a child who follows it then finishes.
     Hint knob_reminder(const Tool& knob) const;
     bool work(const Node* probe, std::span<Sprite* const> parts, Rubbing way, RubClip clip, double bar_step,
               const OnStroke& on_stroke);
