@@ -195,8 +195,10 @@ void NailSpa::OneWayHand(int kind) {
     const Sprite* target = hint == Hints.end() ? nullptr : hint->second.target();
     if (!target) return;
     // Only the jewellery goes towards the tray.
-    if (kind == TAKE_OFF_HINT) OneWayHandMove(target->position - FINGERTIP, hint->second.from);
-    else OneWayHandMove(hint->second.from, finger_for(target) - FINGERTIP);
+    if (kind == TAKE_OFF_HINT) return OneWayHandMove(target->position - FINGERTIP, hint->second.from);
+    const Vec2 from = hint->second.from, to = finger_for(target) - FINGERTIP, way = to - from;
+    const float short_of = hint->second.short_of;
+    OneWayHandMove(from, short_of > 0 ? to - way * (short_of / way.length()) : to);
 }
 
 void NailSpa::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times) {
