@@ -4,7 +4,7 @@
 #include "activities/face_spa/face_spa_view.h"
 #include "activities/hair_spa/hair_spa.h"
 #include "activities/kit/nail_spa.h"
-#include "activities/leg_spa/leg_spa.h"
+#include "activities/leg_spa/leg_spa_view.h"
 #include "activities/nail_art/match_style.h"
 #include "routes/hint_walk.h"
 #include "routes/routes.h"
@@ -61,9 +61,11 @@ std::string stage_of(const Scene* scene, const Player& player) {
     return {};
 }
 
-// What a move over its target counts, where no node shows it: the back spa counts every second rub.
+// What a move over its target counts, where no node shows it: the back spa counts every second rub, and
+// the leg spa counts the stirring of its mask.
 std::string counts_of(const Scene* scene) {
     if (const auto* back = dynamic_cast<const Backspaview*>(scene)) return mix({back->Rub_Count, back->Stir_Count});
+    if (const auto* leg = dynamic_cast<const LegSpa_View*>(scene)) return mix({leg->Stir_Count});
     return {};
 }
 
@@ -85,15 +87,10 @@ std::string name_of(const Walk& walk) {
 // The walks that fail until their levels are mended; take a walk off as soon as it passes, which it must
 // not do while it is here.
 constexpr std::string_view KNOWN_FAILURES[] = {
-    // leg and feet spa: a tool that goes home with a leg or a foot still to do shows no hint; a drop
-    // does nothing where its hint ends, and two rubs there miss moves
-    "Level3",
-    "Level3Right",
-    "Level3Left",
+    // feet spa: the top zone of the massage lies beyond the hit box's stop, and is massaged from anywhere on
+    // the upper half of the track; nearly done when the knob is taken again, its first stroke finishes it,
+    // farther from the end of the reminder than any glide long enough to be followed allows
     "Level3Above",
-    "Level3Below",
-    // pedicure: with the finger 10 points higher, a glide does its work on the way
-    "Level4Above",
     // hair spa: the hand's rub, where its hint ends, takes nothing or misses a quarter of its moves
     "Level9",
     "Level9Right",

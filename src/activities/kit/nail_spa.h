@@ -83,6 +83,9 @@ public:
         Sprites targets;
         Test wanted = [](const Node*) { return true; };
         Sprites spots{};  // one for each target, if a tool touches a smaller part of it
+        // A tool much bigger than its target meets it from afar: the hand stops this far short of the target,
+        // on its way there, so that the tool already overlaps it well.
+        float short_of = 0;
 
         const Sprite* target() const;
     };

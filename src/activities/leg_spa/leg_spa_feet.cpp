@@ -119,22 +119,22 @@ void LegSpa_Feet::list_tools() {
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb             grip  held               traits              hint                           remind      aim
-        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Left,       Dirt},
-        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      IfNoneDone},
-        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, Shampoo_Spot},
-        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, Bubbles},
-        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,       Water_Drop},
-        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, Crack},
+        // step          thumb             grip  held               traits              hint                           remind  aim              done   jar
+        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Always, Dirt},
+        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      Always, Shampoo_Spot,    FULL},
+        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      Worked, Shampoo_Spot},
+        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      Worked, Bubbles},
+        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Always, Water_Drop},
+        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {246, 789}},      Worked, Crack},
         {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
-        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, Antiseptic_Spot,  {}, 1.4f},
+        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      Worked, Antiseptic_Spot, FULL,  {},  1.4f},
         {FillBowl,       Water_Tub,        Self, Water_Tub,         0,                  {{633,  76}, {367, 577}}},
         {PourCoconutOil, Coconut_Thumb,    Swap, Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
         {PourRoseWater,  Rose_Water_Thumb, Swap, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
         {PourPetals,     Rose_Petals,      Self, Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
-        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, Antiseptic_Spot},
-        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
-        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always,     {},               {}, 0.2f},
+        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      Worked, Antiseptic_Spot, FULL},
+        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      Always, Oil_Target,      OILED},
+        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always, {},              GONE,  {},  0.2f},
     };
     // clang-format on
 }
@@ -201,7 +201,9 @@ void LegSpa_Feet::change_feet() {
         marker->position += TO_SECOND_FOOT;
     }
     Slider.Slider_Hit->position = HIT_STARTS + TO_SECOND_FOOT;
+    // The knob is let go under a finger that may still be stroking, and is offered again once the hand is there.
     Slider.let_go();
+    remind(*tool_at(MassageFeet), 0.9f);
     Slider.Slider_Hand->run(delay(0.2f), move_to(0.5f, HAND_STARTS + TO_SECOND_FOOT, Ease::BackOut), delay(0.2f),
                             [this] {
                                 Step_No = PickFootKnob;
@@ -337,13 +339,15 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
     if (foot == 0) return;
     Part_Index = foot;
     Oil_Target[foot]->opacity = OILED;
+    constexpr float BACK = 2.2f;  // where it was picked
     Almond_Use->run(land(OIL_TARGETS[foot] + Vec2{68, 0}), delay(1.2f), go_home(Almond_Thumb->position), hide());
-    Almond_Thumb->after(2.2f, show());
+    Almond_Thumb->after(BACK, show());
     Almond_Particle->run(drip(0.6f, 1));
     Almond_Oil[foot]->after(0.6f, fade_to(1, 255));
 
     if (++Parts_Done == 1) {
         Step_No = PickAlmondOil;
+        remind(bottle, BACK);
         unlock_after(2.5f);
     } else {
         Step_No = past(bottle);

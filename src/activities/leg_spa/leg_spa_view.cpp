@@ -146,27 +146,27 @@ void LegSpa_View::list_tools() {
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb              grip   held                  traits              hint                           remind      aim             jar
-        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, Dirt,           {}, 0.5f},
-        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      IfNoneDone},
-        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, Cleanser_Drop,  {}, 0.5f},
-        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cleanser_Foam},
-        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always,     {},             Cream_Jar},
-        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, Cream_Layer,    Cream_Jar},
-        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cream_Layer},
-        {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
+        // step          thumb              grip   held                  traits              hint                           remind  aim             done  jar
+        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      Worked, Dirt,           GONE, {},             0.5f},
+        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      Always, Cleanser_Drop,  FULL},
+        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      Worked, Cleanser_Drop,  GONE, {},             0.5f},
+        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Worked, Cleanser_Foam},
+        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always, {},             GONE, Cream_Jar},
+        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      Worked, Cream_Layer,    FULL, Cream_Jar},
+        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Worked, Cream_Layer},
+        {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,  {},             GONE, Tray_Bowl_Back},
         {AddPowder,      thumb[POWDER],     Swap,  use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
         {AddAloe,        thumb[ALOE_SPOON], Self,  thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
         {AddRoseWater,   thumb[ROSE_WATER], Swap,  use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
         {Stir,           Mix_Spoon,         Self,  Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
-        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, Mask_Layer,     Mask_Bowl},
-        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, Mask_Layer},
-        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
-        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always,     {},             Hair_Cream_Jar},
-        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, Hair_Cream,     Hair_Cream_Jar},
-        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
-        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Never},
-        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always,     {},             {}, 0.2f},
+        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      Worked, Mask_Layer,     FULL, Mask_Bowl},
+        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      Worked, Mask_Layer},
+        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never,  Water_Drop},
+        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always, {},             GONE, Hair_Cream_Jar},
+        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      Worked, Hair_Cream,     FULL, Hair_Cream_Jar},
+        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Always, Scraper_Target, USED},
+        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Always, Lotion_Drop,    FULL},
+        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always, {},             GONE, {},             0.2f},
     };
     // clang-format on
 }
@@ -335,9 +335,11 @@ void LegSpa_View::scrape(const Tool& scraper, int leg) {
     after(1.3f, [this] { Loop_Sound_Id = audio().play("maker_knife_cut 3.mp3"); });
 
     if (++Parts_Done == 1) {
+        constexpr float BACK = SCRAPING_TAKES + 0.7f;
         Step_No = PickScraper;
         offer_again(scraper, SCRAPING_TAKES);
-        unlock_after(SCRAPING_TAKES + 0.7f);
+        remind(scraper, BACK);
+        unlock_after(BACK);
     } else {
         Step_No = PickLotion;
         Parts_Done = 0;

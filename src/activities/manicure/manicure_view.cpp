@@ -219,10 +219,11 @@ void Manicure_View::list_washing_steps() {
     shampoo_tray_ = add_tray({Shampoo_Use, Shampoo, SHAMPOO_FLOW, 1});
     add_step({.stage = SHAMPOO_TUB, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
     rub_hand_tray_ = add_tray({Rub_Hand, Rub_Hand, AT_FINGER});
+    // The dust comes off in the tub, so that the hand is clean when it is back on the pillow.
     add_step({.stage = WASH,
               .tray = rub_hand_tray_,
               .hint = TO_HAND,
-              .rub = Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, COTTON_CLIP}});
+              .rub = Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply, Hand_Dust}}}, ON, BAR_STEP, COTTON_CLIP}});
 
     Rub rinsing{{Shampoo_Bubble}, OFF, BAR_STEP, {}, Shower_Particle};
     rinsing.then = sequence(delay(0.8f), [this] { whiteFlashEffect(Flash::OutOfTub); });
