@@ -81,6 +81,10 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
     EXPECT_EQ(times_played("cheer.mp3"), 1);
 }
 
+TEST_F(LegHalf, TheBowlAndTheClockFadeADimOverTheWholeFrame) {
+    EXPECT_GT(frames_fading({"BA_popBlack_bg.png", "BA_clock_backScreen.png"}), 50);
+}
+
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
     std::set<std::pair<std::string, int>> dropped;
