@@ -125,6 +125,18 @@ TEST_F(FeetHalf, ABottlePoursOnlyWhereItsHintEnds) {
     EXPECT_EQ(view().Shampoo_Spot[2]->opacity, 0);
 }
 
+// A multiplied tint only darkens: the soaked feet are lit by a glow instead, and the rose water has a drawn pool.
+TEST_F(FeetHalf, TheSoakLeavesTheFeetLighterAndTheRoseWaterPink) {
+    const auto untinted = [](const Sprite* sprite) {
+        return sprite->tint.r == 255 && sprite->tint.g == 255 && sprite->tint.b == 255;
+    };
+    ASSERT_TRUE(play_to(Feet::PickAlmondOil));
+    EXPECT_TRUE(untinted(view().Feet));
+    EXPECT_TRUE(untinted(view().Soak_Bowl));
+    EXPECT_EQ(view().Feet_Glow->opacity, 255);
+    EXPECT_EQ(view().Rose_Pool->opacity, 255);
+}
+
 // Into the bowl, the bottles pour and the tub is tipped within the last third of their hints.
 TEST_F(FeetHalf, TheBowlIsFilledWhereTheHintsEnd) {
     for (const Feet::Stage step : {Feet::FillBowl, Feet::PourCoconutOil, Feet::PourRoseWater, Feet::PourPetals}) {
