@@ -26,6 +26,10 @@ TEST_F(HairSpa, PlaysFromTheShampooToNext) {
     EXPECT_EQ(times_played("cheer.mp3"), 1);
 }
 
+TEST_F(HairSpa, TheBowlAndTheClockFadeADimOverTheWholeFrame) {
+    EXPECT_GT(frames_fading({"black_bgvemra.png", "PV_clock_back.png"}), 100);
+}
+
 TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
     show_banner();
     expect_to_reach_next();

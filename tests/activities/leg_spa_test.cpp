@@ -106,6 +106,10 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
     EXPECT_EQ(times_played("cheer.mp3"), 1);
 }
 
+TEST_F(LegHalf, TheBowlAndTheClockFadeADimOverTheWholeFrame) {
+    EXPECT_GT(frames_fading({"BA_popBlack_bg.png", "BA_clock_backScreen.png"}), 50);
+}
+
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
     std::set<std::pair<std::string, int>> dropped;
@@ -144,6 +148,18 @@ TEST_F(FeetHalf, ABottlePoursOnlyWhereItsHintEnds) {
     EXPECT_GT(poured_at, moves * 2 / 3);
     EXPECT_NE(view().Shampoo_Spot[1]->opacity, 0);
     EXPECT_EQ(view().Shampoo_Spot[2]->opacity, 0);
+}
+
+// A multiplied tint only darkens: the soaked feet are lit by a glow instead, and the rose water has a drawn pool.
+TEST_F(FeetHalf, TheSoakLeavesTheFeetLighterAndTheRoseWaterPink) {
+    const auto untinted = [](const Sprite* sprite) {
+        return sprite->tint.r == 255 && sprite->tint.g == 255 && sprite->tint.b == 255;
+    };
+    ASSERT_TRUE(play_to(Feet::PickAlmondOil));
+    EXPECT_TRUE(untinted(view().Feet));
+    EXPECT_TRUE(untinted(view().Soak_Bowl));
+    EXPECT_EQ(view().Feet_Glow->opacity, 255);
+    EXPECT_EQ(view().Rose_Pool->opacity, 255);
 }
 
 // Into the bowl, the bottles pour and the tub is tipped within the last third of their hints.

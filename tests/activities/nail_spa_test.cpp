@@ -138,6 +138,10 @@ TEST_F(Manicure, RubsEndOnTheirExactMove) {
                     {Manicure_View::MOISTURIZER, {{379, 820}}, 99}});
 }
 
+TYPED_TEST(BothNailSpas, TheClockFadesADimOverTheWholeFrame) {
+    EXPECT_GT(this->frames_fading({"PV_clock_back.png"}), 50);
+}
+
 TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEveryTool) {
     this->show_banner();
     NailSpa& spa = this->view();

@@ -16,10 +16,8 @@ constexpr auto SHAMPOO = "BA_shampoo_use.png", COCONUT = "BA_coconut_oil_use_0.p
 constexpr auto ROSE_WATER = "BA_Feet_rose_water_use.png", PETALS = "BA_rose_petal_use_1.png";
 constexpr auto IDLE_COTTON = "BA_massage_cotton_panel.png", BUSY_COTTON = "BA_massage_cotton_use.png";
 
-// What the oils do to the water they are poured into (the pool lies under the feet, its ripples over them),
-// and how warm and rosy the soaked feet are at the end.
-constexpr std::pair<Colour, Colour> MILKY{{255, 246, 228}, {255, 238, 206}}, ROSY{{255, 206, 226}, {255, 200, 222}};
-constexpr Colour SOAKED{255, 226, 220};
+// The tints that the oils give the ripples over the feet; the pool under them takes a drawn look of its own.
+constexpr Colour MILKY{255, 238, 206}, ROSY{255, 200, 222};
 
 Colour between(Colour from, Colour to, float part) {
     const auto mix = [part](std::uint8_t a, std::uint8_t b) {
@@ -66,7 +64,10 @@ LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
 void LegSpa_Feet::build_washing() {
     Sound_Gate = add_sprite("BA_feet_bg_bottom.png", CENTRE);
     Soak_Bowl = add_sprite("BA_soak_bowl.png", {384, 542}, HIDDEN);
+    Milky_Pool = Soak_Bowl->add_sprite("BA_soak_bowl_milky.png", Soak_Bowl->size / 2, CLEAR);
+    Rose_Pool = Soak_Bowl->add_sprite("BA_soak_bowl_rose.png", Soak_Bowl->size / 2, CLEAR);
     Feet = add_sprite("BA_feet.png", {384, 542});
+    Feet_Glow = Feet->add_sprite("BA_feet_glow.png", Feet->size / 2, CLEAR);
     Soak_Water = add_sprite("BA_SoakBowl_water.png", {384, 520}, HIDDEN);
     add_sprite("BA_feet_bg_top.png", CENTRE);
     Crack = add_pair("BA_crack_injury.png", {246, 789}, {554, 792});
@@ -267,12 +268,12 @@ void LegSpa_Feet::arrive(const Tool& tool) {
             return run(delay(0.6f), reward(BOWL_ZONE),
                        [this, &tool] { whiteFlashEffect(View::Soaking, next_of(tool)); });
         case PourCoconutOil:
-            colour_water(MILKY);
+            colour_water(Milky_Pool, MILKY);
             return pour(tool, "P021_pour_milk.mp3",
                         {COCONUT, "BA_coconut_oil_use_1.png", "BA_coconut_oil_use_2.png", "BA_coconut_oil_use_3.png",
                          "BA_coconut_oil_use_4.png", COCONUT});
         case PourRoseWater:
-            colour_water(ROSY);
+            colour_water(Rose_Pool, ROSY);
             return pour(tool, "liquid_pour_Short.mp3",
                         {ROSE_WATER, "BA_rose_water_1.png", "BA_rose_water_2.png", "BA_rose_water_3.png",
                          "BA_rose_water_3.png", ROSE_WATER});
@@ -285,9 +286,9 @@ void LegSpa_Feet::arrive(const Tool& tool) {
 }
 
 // The oil meets the water a second after the bottle lands, and spreads.
-void LegSpa_Feet::colour_water(std::pair<Colour, Colour> pool_and_ripples) {
-    Soak_Bowl->after(1.3f, tint_to(Soak_Bowl, pool_and_ripples.first, 1.6f));
-    Soak_Water->after(1.3f, tint_to(Soak_Water, pool_and_ripples.second, 1.6f));
+void LegSpa_Feet::colour_water(Sprite* pool, Colour ripples) {
+    pool->after(1.3f, fade_to(1.6f, 255));
+    Soak_Water->after(1.3f, tint_to(Soak_Water, ripples, 1.6f));
 }
 
 bool LegSpa_Feet::lather() {
@@ -307,12 +308,12 @@ bool LegSpa_Feet::rinse() {
     return true;
 }
 
-// The feet grow warm and rosy as the unseen counters fill.
+// The feet grow clean and rosy as the unseen counters fill.
 bool LegSpa_Feet::soak() {
     return rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}}, [this](int, bool) {
         if (Massage_Cotton->image_name() != BUSY_COTTON) Massage_Cotton->set_image(BUSY_COTTON);
         const int soaked = Antiseptic_Spot[1]->opacity + Antiseptic_Spot[2]->opacity;
-        Feet->tint = between({}, SOAKED, static_cast<float>(soaked) / (2 * 255.f));
+        Feet_Glow->opacity = static_cast<std::uint8_t>(soaked / 2);
     });
 }
 

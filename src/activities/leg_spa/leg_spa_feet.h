@@ -39,8 +39,10 @@ public:
 
     // On the feet.
     Sprite* Feet{};
+    Sprite* Feet_Glow{};  // how clean they are after the soak: lighter and rosier
     Pair Crack{}, Shampoo_Spot{}, Bubbles{}, Antiseptic_Spot{}, Almond_Oil{}, Oil_Target{};
     Sprite *Soak_Bowl{}, *Soak_Water{}, *Final_Bowl{};
+    Sprite *Milky_Pool{}, *Rose_Pool{};  // the water's looks once an oil is in it
     Numbered<Sprite*, 10> Water_Drop{};
 
     // On the tray, and in the hand.
@@ -73,7 +75,7 @@ private:
     bool soak();
     void wet_cotton(const Tool& bottle);
     void pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames);
-    void colour_water(std::pair<Colour, Colour> pool_and_ripples);
+    void colour_water(Sprite* pool, Colour ripples);
     void drop_oil(const Tool& bottle);
     bool sliderMethode();
 };

@@ -86,11 +86,11 @@ void LegSpa_View::build_bowl_popup() {
     Tray_Bowl_Back = add_sprite("BA_bowl_bottom.png", {1676, 153}, {.scale = 0.8f});
     Tray_Bowl_Front = add_sprite("BA_bowl_top.png", {1676, 153}, {.scale = 0.8f});
 
+    Bowl_Dim = add_sprite("BA_popBlack_bg.png", CENTRE, CLEAR);
     Bowl_Popup = add_layer({}, {.scale = 0});
     const auto put = [this](const char* image, Vec2 at, const Look& look = {}) {
         return Bowl_Popup->add_sprite(image, at, look);
     };
-    put("BA_popBlack_bg.png", CENTRE);
     put("BA_pop_use.png", CENTRE);
     put("BA_bowl_bottom.png", {394, 358});
     Ingredient_Thumb = {put("BA_powder_Thumb.png", {190, 718}), put("BA_aloe_vera_gel_Thumb.png", {413, 697}),
@@ -199,7 +199,7 @@ void LegSpa_View::ToolOut(const Tool& tool) {
     switch (tool.step) {
         case Foam: Sponge_Thumb->global_z = 0; return send_away(tool, next);
         case PaintCream: return send_away(tool, [this] { ClockMethod(); });
-        case Stir: return Bowl_Popup->run(delay(0.3f), pop_to(0), next);
+        case Stir: Bowl_Dim->after(0.3f, fade_to(0.3f, 0)); return Bowl_Popup->run(delay(0.3f), pop_to(0), next);
         case ScrapeHair: return send_away(tool, next, SCRAPING_TAKES);
         case MassageLegs: send_slider_away(0.5f); return schedule_once(&LegSpa_View::flashEffect, 1);
         default: return send_away(tool, next);
@@ -210,6 +210,7 @@ void LegSpa_View::open_bowl_popup() {
     place_probe(IN_THE_BOWL, 3);
     Ingredient_Thumb[POWDER]->opacity = FREE;
     for (Sprite* half : {Tray_Bowl_Front, Tray_Bowl_Back}) slide_to(half, half->position + RIGHT, 0);
+    Bowl_Dim->after(0.2f, fade_to(0.3f, 255));
     Bowl_Popup->after(0.2f, pop_to(1));
     OneWayHandMove({{190, 703}, IN_THE_BOWL}, 0.6f);
     unlock_after(0.5f);

@@ -57,6 +57,7 @@ public:
 
     // The two popups. The ingredient whose turn it is, is FREE.
     Layer* Bowl_Popup{};
+    Sprite* Bowl_Dim{};  // fades in over the whole frame as the popup grows, and out as it shrinks
     int Stir_Count = 0;  // in twos; the stirring is one part, however long it takes
     Numbered<Sprite*, 4> Ingredient_Thumb{}, Ingredient_Use{};
     Sprite *Bowl_Powder{}, *Bowl_Aloe{}, *Bowl_Rose_Water{}, *Mix_Spoon{};
