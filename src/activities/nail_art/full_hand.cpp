@@ -27,7 +27,6 @@ constexpr Numbered<NailRow, 5> NAILS{{{
 // clang-format on
 
 constexpr Vec2 DONE_BY_THE_WRIST{650, 145}, OPTIONS_AWAY{2000, 2000};
-constexpr std::string_view NATURAL_NAIL = "natural_Nailan.png";
 constexpr float POLL_INTERVAL = 0.1f;
 
 }  // namespace
@@ -58,7 +57,8 @@ void N_FullhandView::build_hand() {
     add_sprite("NA_Back_background.png", CENTRE);
     add_sprite("NA_Full_Hand_1an.png", CENTRE);
     for (int n = 1; n <= NAILS.COUNT; ++n)
-        Nail[n] = add_sprite(NATURAL_NAIL, NAILS[n].place, {.scale = NAILS[n].scale, .rotation = NAILS[n].rotation});
+        Nail[n] =
+            add_sprite("natural_Nailan.png", NAILS[n].place, {.scale = NAILS[n].scale, .rotation = NAILS[n].rotation});
     for (int n = 1; n <= NAILS.COUNT; ++n) {
         Nail_Circle[n] =
             add_sprite("morvv_circle.png", NAILS[n].place, {.visible = n == FIRST_NAIL && !PhotoViewManage});
@@ -161,10 +161,8 @@ bool N_FullhandView::wear_picture() {
     return true;
 }
 
-// A nail that wears a design is done, and a ring over it would only hide it.
 void N_FullhandView::ring_the_other_nails() {
-    for (int n = 1; n <= NAILS.COUNT; ++n)
-        Nail_Circle[n]->visible = n != NailSelected && Nail[n]->image_name() == NATURAL_NAIL;
+    for (int n = 1; n <= NAILS.COUNT; ++n) Nail_Circle[n]->visible = n != NailSelected;
 }
 
 }  // namespace salon
