@@ -20,7 +20,6 @@ Action pulse_once() {
 coin_panal::coin_panal() {
     Next_Btn->run(pulse(1.1f, 1));
     Ad_Icon->run(pulse(1.1f, 1));
-    schedule_once(&coin_panal::EnabledKeyBack, 1.5f);
     touches = Touches::Shared;
 }
 

@@ -787,6 +787,8 @@ void FaceSpa_View::squeeze_pimple() {
 void FaceSpa_View::count_pick(const Sprite* target, int of) {
     audio().play("bubble_pop.mp3");
     ToolCompleteParticle(target->position, 0.5f);
+    // The second squash draws over the first, which is kept: the tool is seen running two actions
+    // until both end, 1.1 s later, and salon-drive's node list reports that count.
     Tool_Use[Selected_Tool]->run(squash(), delay(0.5f));
     Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide());
     if (++Pick_Count < of) {
