@@ -80,7 +80,6 @@ constexpr Vec2 ITEM_TIP{0, 50};
 
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, CREAM_CLIP{"cream.mp3", 1.7f};
 constexpr auto PROBE = "CloseNormal.png";
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
 
 Stage next(Stage stage) { return Stage{static_cast<int>(stage) + 1}; }
 Stage previous(Stage stage) { return Stage{static_cast<int>(stage) - 1}; }

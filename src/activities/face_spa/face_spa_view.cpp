@@ -198,8 +198,6 @@ constexpr Vec2 PLUCKER_TIP{19, 77};
 constexpr Vec2 IN_THE_BOWL{382, 438}, OVER_THE_BOWL{387, 430};
 constexpr float FULL = 99;
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
-
 void arrive(Sprite* item) { item->run(slide_in(), squash()); }
 
 Action thumb_exit() { return sequence(delay(0.5f), show(), slide_away()); }

@@ -185,8 +185,6 @@ constexpr float TURNED = -90;
 constexpr float LANDING = 1;  // seconds for a tool to land where it works
 constexpr int NOT_STARTED = 1000;
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
-
 constexpr Stage operator+(Stage stage, int steps) { return static_cast<Stage>(static_cast<int>(stage) + steps); }
 
 template <class Row, std::size_t N>

@@ -67,7 +67,6 @@ constexpr ByCategory<Garment> GARMENTS{{{
 }}};
 // clang-format on
 
-constexpr Look HIDDEN{.visible = false};
 constexpr auto CLICK = "touch_.mp3";
 
 std::string unlock_key(int category) { return format("Dressup_View%d", category); }

@@ -48,7 +48,6 @@ constexpr Numbered<Colour, 12> Colour_Table{{{
 constexpr Vec2 PANEL_IN{682, 535}, PANEL_OUT{1500, 535};
 constexpr Vec2 BOTTLE_HOME{70, 300};
 constexpr float BADGE_DROP = 30;
-constexpr Look HIDDEN{.visible = false};
 
 std::string in_use(int category, int item) { return format(CATEGORIES[category].in_use, item); }
 std::string shape_layer(int shape, int layer) { return format("NA_Thumb_Nail_Shape_use_%d_%d.png", shape, layer); }
