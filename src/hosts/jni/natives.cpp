@@ -35,10 +35,14 @@ public:
         const std::scoped_lock lock(lock_);
         waiting_.push_back(news);
     }
+    // The news is taken out first, so that nothing it sets off waits on the lock.
     void forward() {
-        const std::scoped_lock lock(lock_);
-        for (const Reward news : waiting_) Quillomar::notify(news);
-        waiting_.clear();
+        std::vector<Reward> news;
+        {
+            const std::scoped_lock lock(lock_);
+            news.swap(waiting_);
+        }
+        for (const Reward each : news) Quillomar::notify(each);
     }
 
 private:
