@@ -68,7 +68,7 @@ struct Playthrough {
 
 void draw() {
     director().draw();
-    GlRenderer::finish();
+    engine::GlRenderer::finish();
 }
 
 // The route leaves at once a studio whose hand is already decorated.
@@ -104,7 +104,7 @@ private:
     double time_full_picture();
     long count_quiet_allocations();
 
-    SdlSpeaker speaker_;
+    engine::SdlSpeaker speaker_;
     Player player_{{.speaker = &speaker_}};
     Finger finger_{player_};
     std::deque<Figures> scenes_;
@@ -151,7 +151,7 @@ double Bench::time_full_picture() {
         renderer.begin_frame(CANVAS);
         renderer.draw(*full_picture_, {}, {}, {{}, CANVAS});
         renderer.end();
-        GlRenderer::finish();
+        engine::GlRenderer::finish();
     });
 }
 

@@ -13,6 +13,8 @@
 namespace salon {
 namespace {
 
+using engine::GlRenderer, engine::SdlCodec, engine::SdlSpeaker;
+
 // What the game runs on, from the host's first surface until the process ends.
 struct Services {
     JavaHost host;
