@@ -148,7 +148,7 @@ const Back::ItemRow Back::ITEMS[]{
 
 // Building
 
-Backspaview::Backspaview() : PanelSpa("Backspaview", Coin_Backspaview, 40, {-500, 0}, 15) {
+Backspaview::Backspaview() : PanelSpa(NAME, Coin_Backspaview, 40, {-500, 0}, 15) {
     StoreiconadX = 79;
     StoreiconadY = 942;
     build_back();

@@ -12,6 +12,7 @@ inline coin_panal* Coin_Backspaview = nullptr;
 // Level 2: a back treatment with thirteen tray tools, a steam machine, a clay mask to mix and four massages.
 class Backspaview : public PanelSpa {
 public:
+    static constexpr const char* NAME = "Backspaview";
     // What the scene is waiting for. Picking up a tray tool doesn't change it.
     enum class Stage {
         Cleanser = 1,

@@ -232,7 +232,7 @@ void preload_sounds() {
 
 // Building
 
-FaceSpa_View::FaceSpa_View() : Spa("FaceSpa_View", coinpanel_FaceSpa_view, 100) {
+FaceSpa_View::FaceSpa_View() : Spa(NAME, coinpanel_FaceSpa_view, 100) {
     build_face();
     build_treatments();
     build_tools();

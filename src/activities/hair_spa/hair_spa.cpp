@@ -215,7 +215,7 @@ Action stand_spoon_up() { return sequence(change_image(UPRIGHT_SPOON), tilt(0));
 
 // Building
 
-Hair_Spa::Hair_Spa() : PanelSpa("Hair_Spa", Coin_Hair_Spa, 20, {500, 0}, 10) {
+Hair_Spa::Hair_Spa() : PanelSpa(NAME, Coin_Hair_Spa, 20, {500, 0}, 10) {
     bar_->MoreGame_Btn->position = {670, 965};
     build_girl();
     add_hand("Leg_hand_pointer.png", {0.5f, 0.9f});
