@@ -88,8 +88,8 @@ struct Usage {
 // millisecond summed), and what the system did meanwhile.
 std::string account(const std::string& scene, double logic, double drawing, double finishing, const Usage& usage,
                     int decoding) {
-    auto waits = Waits::take();
-    std::ranges::sort(waits, std::greater{}, &Waits::Wait::milliseconds);
+    auto waits = engine::Waits::take();
+    std::ranges::sort(waits, std::greater{}, &engine::Waits::Wait::milliseconds);
     std::string line = format("%.1f ms in %s: logic %.1f, drawing %.1f (of which the GL driver finishing %.1f)",
                               logic + drawing, scene.c_str(), logic, drawing, finishing);
     double small = 0;
@@ -107,7 +107,7 @@ std::string account(const std::string& scene, double logic, double drawing, doub
 // Answers how long the GL driver took to finish the frame.
 double draw() {
     director().draw();
-    return milliseconds(GlRenderer::finish);
+    return milliseconds(engine::GlRenderer::finish);
 }
 
 // The route leaves at once a studio whose hand is already decorated.
@@ -143,7 +143,7 @@ private:
     double time_full_picture();
     long count_quiet_allocations();
 
-    SdlSpeaker speaker_;
+    engine::SdlSpeaker speaker_;
     Player player_{{.speaker = &speaker_}};
     Finger finger_{player_};
     std::deque<Figures> scenes_;
@@ -160,9 +160,9 @@ void Bench::frame(const Gesture& gesture) {
     player_.clear_events();
     const Figures* before = &figures();
     const bool unsaved = path1.empty();
-    Waits::take();
+    engine::Waits::take();
     const Usage usage = Usage::now();
-    const int decoding = Workers::busy();
+    const int decoding = engine::Workers::busy();
     const double logic = milliseconds([&] { finger_.make(gesture); });
     double finishing = 0;
     const double drawing = milliseconds([&] { finishing = draw(); });
@@ -197,7 +197,7 @@ double Bench::time_full_picture() {
         renderer.begin_frame(CANVAS);
         renderer.draw(*full_picture_, {}, {}, {{}, CANVAS});
         renderer.end();
-        GlRenderer::finish();
+        engine::GlRenderer::finish();
     });
 }
 
@@ -354,7 +354,7 @@ double time_start_up(char* program) {
 int main(int argc, char** argv) {
     using namespace salon;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Waits::listen();
+    engine::Waits::listen();
     if (argc == 2 && std::string_view(argv[1]) == "--first-frame") {
         Bench bench;
         bench.first_frame();

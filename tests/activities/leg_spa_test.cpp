@@ -197,6 +197,23 @@ TEST_F(LegHalf, RubsEndOnTheirExactMove) {
     }
 }
 
+// The knob rubs the lotion in as it goes: by the last move the drops are all but gone and the legs
+// shine, rather than changing all at once at the end.
+TEST_F(LegHalf, TheMassageRubsTheLotionIn) {
+    ASSERT_TRUE(play_to(Leg::MassageLegs));
+    std::vector<int> drops;
+    int layer = 0;
+    ASSERT_TRUE(finger.play_until([&] {
+        if (view().Step_No == Leg::LegsDone) return true;
+        drops.clear();
+        for (const Sprite* drop : view().Lotion_Drop) drops.push_back(drop->opacity);
+        layer = view().Lotion_Layer->opacity;
+        return false;
+    }));
+    EXPECT_THAT(drops, testing::Each(testing::Le(20)));
+    EXPECT_GE(layer, 200);
+}
+
 TEST_F(LegHalf, LettingGoKeepsTheProgressAndPointsAtTheLegWorkedOn) {
     ASSERT_TRUE(play_to(Leg::WipeFoam));
     for (int move = 0; move < 100; ++move) player.move({500, 450});

@@ -10,6 +10,7 @@ constexpr auto KEY = "nail_polish_key";
 
 template <class View, int LEVEL>
 struct NailSpaTest : LevelTest<View, LEVEL> {
+    using Spa = View;
     static constexpr int NUMBER = LEVEL;
 
     ColourPanel& panel() { return *this->view().Panel; }
@@ -262,6 +263,22 @@ TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
     player.tap({615, 75});
     EXPECT_EQ(view().Step_No, Manicure_View::RIP_STRIP);
     EXPECT_THAT(player.sounds(), IsEmpty());
+}
+
+// The shower sprays while it rinses, and stops with the rinse: not a drop as it leaves, or after.
+TYPED_TEST(BothNailSpas, TheShowerStopsSprayingWhenTheRinseIsDone) {
+    constexpr int RINSE = TypeParam::Spa::RINSE;
+    ASSERT_TRUE(this->play_to(RINSE));
+    const Particles* spray = this->view().Shower_Particle;
+    bool sprayed = false;
+    ASSERT_TRUE(this->finger.play_until([&] {
+        sprayed |= spray->visible;
+        return this->view().Step_No != RINSE;
+    }));
+    EXPECT_TRUE(sprayed);
+    for (int frame = 0; frame < 120 && !spray->visible; ++frame) this->finger.step();
+    EXPECT_FALSE(spray->visible);
+    EXPECT_THAT(this->player.loops(), Not(Contains("shower.mp3")));
 }
 
 TYPED_TEST(BothNailSpas, TheHiddenPageIsNoWayPastALock) {

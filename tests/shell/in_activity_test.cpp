@@ -107,7 +107,7 @@ TEST_F(InActivity, TheExitPopupPausesItAndNoResumesIt) {
 // A phone on its home screen plays nothing of the salon. Back, it plays on what the game had not paused.
 TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlSpeaker speaker;
+    engine::SdlSpeaker speaker;
     ShellPlayer player({.speaker = &speaker});
     player.start(1);
     const Names both{ShellPlayer::MUSIC, "CR_Shower.mp3"};

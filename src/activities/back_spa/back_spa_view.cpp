@@ -80,7 +80,6 @@ constexpr Vec2 ITEM_TIP{0, 50};
 
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, CREAM_CLIP{"cream.mp3", 1.7f};
 constexpr auto PROBE = "CloseNormal.png";
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
 
 Stage next(Stage stage) { return Stage{static_cast<int>(stage) + 1}; }
 Stage previous(Stage stage) { return Stage{static_cast<int>(stage) - 1}; }
@@ -149,7 +148,7 @@ const Back::ItemRow Back::ITEMS[]{
 
 // Building
 
-Backspaview::Backspaview() : PanelSpa("Backspaview", Coin_Backspaview, 40, {-500, 0}, 15) {
+Backspaview::Backspaview() : PanelSpa(NAME, Coin_Backspaview, 40, {-500, 0}, 15) {
     StoreiconadX = 79;
     StoreiconadY = 942;
     build_back();

@@ -205,8 +205,6 @@ constexpr float DIP_REACH = 40, STRIP_REACH = 50, STEAM_REACH = 60, PASTE_REACH 
 
 bool near(Vec2 at, Vec2 place, float reach) { return (at - place).length() <= reach; }
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
-
 void arrive(Sprite* item) { item->run(slide_in(), squash()); }
 
 Action thumb_exit() { return sequence(delay(0.5f), show(), slide_away()); }
@@ -241,7 +239,7 @@ void preload_sounds() {
 
 // Building
 
-FaceSpa_View::FaceSpa_View() : Spa("FaceSpa_View", coinpanel_FaceSpa_view, 100) {
+FaceSpa_View::FaceSpa_View() : Spa(NAME, coinpanel_FaceSpa_view, 100) {
     build_face();
     build_treatments();
     build_tools();
@@ -804,6 +802,8 @@ void FaceSpa_View::squeeze_pimple() {
 void FaceSpa_View::count_pick(const Sprite* target, int of) {
     audio().play("bubble_pop.mp3");
     ToolCompleteParticle(target->position, 0.5f);
+    // The second squash draws over the first, which is kept: the tool is seen running two actions
+    // until both end, 1.1 s later, and salon-drive's node list reports that count.
     Tool_Use[Selected_Tool]->run(squash(), delay(0.5f));
     if (++Pick_Count < of) {
         // Home with work left, it shows again where to take it, as if it had been let go.

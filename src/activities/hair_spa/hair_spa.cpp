@@ -185,8 +185,6 @@ constexpr float TURNED = -90;
 constexpr float LANDING = 1;  // seconds for a tool to land where it works
 constexpr int NOT_STARTED = 1000;
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
-
 constexpr Stage operator+(Stage stage, int steps) { return static_cast<Stage>(static_cast<int>(stage) + steps); }
 
 template <class Row, std::size_t N>
@@ -217,7 +215,7 @@ Action stand_spoon_up() { return sequence(change_image(UPRIGHT_SPOON), tilt(0));
 
 // Building
 
-Hair_Spa::Hair_Spa() : PanelSpa("Hair_Spa", Coin_Hair_Spa, 20, {500, 0}, 10) {
+Hair_Spa::Hair_Spa() : PanelSpa(NAME, Coin_Hair_Spa, 20, {500, 0}, 10) {
     bar_->MoreGame_Btn->position = {670, 965};
     build_girl();
     add_hand("Leg_hand_pointer.png", {0.5f, 0.9f});

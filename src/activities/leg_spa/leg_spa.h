@@ -100,7 +100,6 @@ protected:
         int mark = -1;  // the tag that a drop is given when it is poured on; only an unmarked one takes a pour
     };
 
-    static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
     static constexpr Vec2 RIGHT{OFFSTAGE, 0}, LEFT{-OFFSTAGE, 0};
     static constexpr Vec2 SPARE{686, 191};       // where most hidden tools lie until they are picked
     static constexpr std::uint8_t MASSAGED = 0;  // a zone of the slider that is done

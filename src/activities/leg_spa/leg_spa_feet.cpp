@@ -51,7 +51,7 @@ constexpr MassageSlider::Course course_at(float offset) {
 
 // Building
 
-LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
+LegSpa_Feet::LegSpa_Feet() : LegSpa(NAME, LegSpa_FeetCoin) {
     build_washing();
     build_treatments();
     Oil_Target = add_controls();

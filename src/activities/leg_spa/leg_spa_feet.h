@@ -9,6 +9,7 @@ inline coin_panal* LegSpa_FeetCoin = nullptr;
 // Level 3, second half: the feet are washed, soaked in a bowl of petals, oiled and massaged one by one.
 class LegSpa_Feet : public LegSpa {
 public:
+    static constexpr const char* NAME = "LegSpa_Feet";
     // Where the feet stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
     // clang-format off
     enum Stage : int {

@@ -46,7 +46,7 @@ Action pop_to(float scale) { return together(scale_to(0.3f, scale), hop(0.3f)); 
 
 // Building
 
-LegSpa_View::LegSpa_View() : LegSpa("LegSpa_View", LegSpa_ViewCoin) {
+LegSpa_View::LegSpa_View() : LegSpa(NAME, LegSpa_ViewCoin) {
     build_washing();
     build_bowl_popup();
     build_treatments();
@@ -224,7 +224,7 @@ void LegSpa_View::ClockMethod() {
 // The feet open under a white screen of their own, so that one flash spans the change.
 void LegSpa_View::flashEffect() {
     flash();
-    director().foresee("LegSpa_Feet");
+    director().foresee(LegSpa_Feet::NAME);
     after(0.7f, [] { director().replace_scene(LegSpa_Feet::createScene()); });
 }
 

@@ -10,6 +10,7 @@ inline coin_panal* LegSpa_ViewCoin = nullptr;
 // Level 3, first half: the legs are washed, masked, rid of their hair and massaged. A flash leads to the feet.
 class LegSpa_View : public LegSpa {
 public:
+    static constexpr const char* NAME = "LegSpa_View";
     // Where the legs stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
     // clang-format off
     enum Stage : int {

@@ -44,8 +44,7 @@ constexpr auto STRIP = "MV_strip_use_1.png", SHAMPOO_UPRIGHT = "MV_use_shampoo_1
 // Building
 
 Manicure_View::Manicure_View()
-    : NailSpa("Manicure_View", coin_panal_Manicure_View, POLISH,
-              {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
+    : NailSpa(NAME, coin_panal_Manicure_View, POLISH, {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
     bar_->MoreGame_Btn->position = {70, 855};
     build_hand();
     build_nails_and_wax();

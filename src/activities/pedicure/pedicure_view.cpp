@@ -79,8 +79,7 @@ bool is_left_on(const Node* node) { return !OFF.done(node); }
 // Building
 
 Pedicure_View::Pedicure_View()
-    : NailSpa("Pedicure_View", coin_panal_Pedicure_View, POLISH,
-              {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
+    : NailSpa(NAME, coin_panal_Pedicure_View, POLISH, {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
     for (const char* mark : {"A000", "A001", "A002"}) log_mark(mark);
     build_feet();
     build_guides(2 * TOES);
