@@ -82,6 +82,24 @@ TEST_F(HairSpa, ARubTakes238MovesOverAnyNumberOfPicks) {
     EXPECT_EQ(view().Wet_Hair_A1->opacity, 0);
 }
 
+// Over the inside of the bowl, where the spoon's scoop is, and just above its rim, where the hints end, the
+// spoon, the bottle and the mixer work at once; beside the bowl, high above it or in front of it they don't.
+TEST_F(HairSpa, TheBowlTakesWhatComesOverItsInsideAndNothingElsewhere) {
+    const std::pair<Vec2, bool> places[] = {{{505, 420}, true},  {{450, 400}, true},  {{630, 440}, true},
+                                            {{560, 525}, true},  {{330, 440}, false}, {{505, 600}, false},
+                                            {{505, 330}, false}, {{700, 450}, false}};
+    for (const Stage stage : {Stage::EmptySpoon, Stage::PourLiquid, Stage::DipMixer}) {
+        for (const auto& [at, works] : places) {
+            player.open(9);
+            Finger carrier(player);
+            ASSERT_TRUE(carrier.play_until([&] { return player.scene<Hair_Spa>() && view().Step_No == stage; }));
+            player.move(at);
+            EXPECT_EQ(view().Step_No != stage, works)
+                << "stage " << static_cast<int>(stage) << ", at " << at.x << ", " << at.y;
+        }
+    }
+}
+
 TEST_F(HairSpa, TheMixerStaysInTheBowl) {
     ASSERT_TRUE(play_to(Stage::Mix));
     const std::pair<Vec2, Vec2> moves[] = {

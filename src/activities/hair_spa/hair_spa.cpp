@@ -173,6 +173,12 @@ constexpr Onward ONWARD_HINTS[] = {
 };
 // clang-format on
 
+// The spoon, the bottle and the mixer work once the finger holds them over the bowl's inside, where the
+// spoon's scoop is, a little left of the finger, or just above its rim, where their hints end. The probe at
+// the finger meets this box while the finger is within x 449 to 640 and y 385 to 530: no farther left,
+// towards where the three come from, so that none of them works on its way there.
+constexpr Rect BOWL_MOUTH{{489, 425}, {600, 490}};
+
 constexpr Vec2 CROWN{457.485f, 740.356f}, WHOLE_HAIR{465.01f, 540.091f}, STEAMER_ON{460.825f, 803.058f};
 constexpr Vec2 LEFTWARD{-OFFSTAGE, 0}, RIGHTWARD{OFFSTAGE, 0}, UPWARD{0, OFFSTAGE};
 // Two corners, so that a probe and a target that have both been put away never meet.
@@ -373,7 +379,7 @@ Action Hair_Spa::dismiss(int tool) {
     return [this, tool] { tool == HAND ? RubHand_Go() : ToolOut(tool); };
 }
 
-Action Hair_Spa::aim_at(Vec2 target, float target_scale) {
+Action Hair_Spa::aim_at(Vec2 target, Scale target_scale) {
     return [this, target, target_scale] {
         Drop_Sensor->position = target;
         Drop_Sensor->scale = target_scale;
@@ -546,8 +552,9 @@ void Hair_Spa::pour(const Use& use) {
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    // Small, and where the hints end, so that the spoon, the bottle and the mixer are over the bowl when they work.
-    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH), aim_at({535, 490}, 1));
+    const Vec2 mouth = BOWL_MOUTH.size();
+    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH),
+                     aim_at(BOWL_MOUTH.centre(), {mouth.x / Drop_Sensor->size.x, mouth.y / Drop_Sensor->size.y}));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
 }
