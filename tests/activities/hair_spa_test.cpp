@@ -82,6 +82,27 @@ TEST_F(HairSpa, ARubTakes238MovesOverAnyNumberOfPicks) {
     EXPECT_EQ(view().Wet_Hair_A1->opacity, 0);
 }
 
+// Where a rub hint ends, a child rubs round about it: every move within 40 points of the end counts.
+TEST_F(HairSpa, RubbingRoundWhereARubHintEndsCountsEveryMove) {
+    constexpr Vec2 HAND_STROKE_ENDS{537.6f, 448.9f}, ON_THE_HAIR{528, 684};
+    const std::pair<Stage, Vec2> rubs[] = {{Stage::RubShampoo, HAND_STROKE_ENDS}, {Stage::RinseShampoo, ON_THE_HAIR},
+                                           {Stage::FirstTowel, ON_THE_HAIR},      {Stage::Comb, ON_THE_HAIR},
+                                           {Stage::Mix, {568.392f, 502.658f}},    {Stage::Paint, {603.09f, 736.287f}},
+                                           {Stage::RubCream, HAND_STROKE_ENDS},   {Stage::BlowDry, {468, 440}}};
+    for (const auto& [stage, end] : rubs) {
+        ASSERT_TRUE(play_to(stage));
+        for (int step = 0; step <= 16; ++step) {
+            const float angle = radians(22.5f * static_cast<float>(step));
+            const Vec2 at = end + Vec2{std::cos(angle), std::sin(angle)} * (step == 16 ? 0.f : 40.f);
+            const float before = view().Progress_Bar->percent();
+            player.move(at);
+            EXPECT_GT(view().Progress_Bar->percent(), before)
+                << "stage " << static_cast<int>(stage) << ", at " << at.x << ", " << at.y;
+        }
+        finger.lift();
+    }
+}
+
 // Over the inside of the bowl, where the spoon's scoop is, and just above its rim, where the hints end, the
 // spoon, the bottle and the mixer work at once; beside the bowl, high above it or in front of it they don't.
 TEST_F(HairSpa, TheBowlTakesWhatComesOverItsInsideAndNothingElsewhere) {

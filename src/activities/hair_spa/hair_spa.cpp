@@ -179,6 +179,11 @@ constexpr Onward ONWARD_HINTS[] = {
 // towards where the three come from, so that none of them works on its way there.
 constexpr Rect BOWL_MOUTH{{489, 425}, {600, 490}};
 
+// Where a move over her hair counts: from x 412 to 548 and y 441 to 773. Every rub hint's stroke ends well
+// inside what the tool's probe meets there, so that rubbing round its end counts every move.
+constexpr Vec2 RUBBED_HAIR_AT{480.2f, 606.8f};
+constexpr Scale RUBBED_HAIR{3.4f, 8.3f};
+
 constexpr Vec2 CROWN{457.485f, 740.356f}, WHOLE_HAIR{465.01f, 540.091f}, STEAMER_ON{460.825f, 803.058f};
 constexpr Vec2 LEFTWARD{-OFFSTAGE, 0}, RIGHTWARD{OFFSTAGE, 0}, UPWARD{0, OFFSTAGE};
 // Two corners, so that a probe and a target that have both been put away never meet.
@@ -321,7 +326,7 @@ void Hair_Spa::build_bowl_popup() {
 void Hair_Spa::build_probes() {
     constexpr auto PROBE = "CloseNormal.png";
     Tool_Tip = add_sprite(PROBE, {516.873291f, 96.000198f}, {.z = 30, .scale = {3, 6}, .visible = false});
-    Rub_Sensor = add_sprite(PROBE, CROWN, {.z = 30, .scale = {3, 7}, .visible = false});
+    Rub_Sensor = add_sprite(PROBE, CROWN, {.z = 30, .scale = RUBBED_HAIR, .visible = false});
     Mix_Sensor = add_sprite(PROBE, {512.400757f, 427.267639f}, {.z = 30, .scale = {4, 3}, .visible = false});
     Drop_Sensor = add_sprite(PROBE, CROWN, {.scale = 2, .visible = false});
     Sound_Gate = add_sprite(PROBE, PARKED, {.z = 100, .anchor = {0.5f, 0.9f}});
@@ -411,7 +416,7 @@ void Hair_Spa::RubHand_Indicator() { OneWayHandMove({537.60083f, 757.182983f}, {
 
 void Hair_Spa::ProgressPanel_Come(float wait) {
     if (panel_is_in()) return;
-    Rub_Sensor->position = {475.200836f, 632.788696f};
+    Rub_Sensor->position = RUBBED_HAIR_AT;
     Rub_Sensor->opacity = 255;
     slide_panel_in(wait);
 }
