@@ -406,7 +406,7 @@ TEST_F(NailArt, ABrushLetGoComesBackWithAHintRoundWhatIsLeftToPaint) {
 }
 
 // The bottle is taken where the polish's hint starts and paints where it ends; a sticker or a diamond
-// is taken where theirs starts and lands where it ends.
+// is taken where theirs starts and lands where it ends, the diamond clear of the sticker.
 TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
     ASSERT_TRUE(play_to_category(Designer::POLISH));
     tap(designer().Item_Thumb[2]);
@@ -428,6 +428,9 @@ TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
         player.up(end);
         EXPECT_EQ(designer().Placed.size(), placed + 1);
     }
+    const auto& placed = designer().Placed;
+    ASSERT_GE(placed.size(), 2);
+    EXPECT_FALSE(placed.back()->box().overlaps(placed[placed.size() - 2]->box()));
 }
 
 TEST_F(NailArt, EitherBranchCanBeFinishedAfterRandomTouches) {
