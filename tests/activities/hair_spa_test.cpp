@@ -104,11 +104,12 @@ TEST_F(HairSpa, RubbingRoundWhereARubHintEndsCountsEveryMove) {
 }
 
 // Over the inside of the bowl, where the spoon's scoop is, and just above its rim, where the hints end, the
-// spoon, the bottle and the mixer work at once; beside the bowl, high above it or in front of it they don't.
+// spoon, the bottle and the mixer work at once; beside the bowl, above its left rim, where they pass on
+// their way, high above it or in front of it they don't.
 TEST_F(HairSpa, TheBowlTakesWhatComesOverItsInsideAndNothingElsewhere) {
     const std::pair<Vec2, bool> places[] = {{{505, 420}, true},  {{450, 400}, true},  {{630, 440}, true},
-                                            {{560, 525}, true},  {{330, 440}, false}, {{505, 600}, false},
-                                            {{505, 330}, false}, {{700, 450}, false}};
+                                            {{560, 525}, true},  {{330, 440}, false}, {{420, 470}, false},
+                                            {{505, 600}, false}, {{505, 330}, false}, {{700, 450}, false}};
     for (const Stage stage : {Stage::EmptySpoon, Stage::PourLiquid, Stage::DipMixer}) {
         for (const auto& [at, works] : places) {
             player.open(9);

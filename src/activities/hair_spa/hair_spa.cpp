@@ -44,6 +44,9 @@ struct Hair_Spa::Use {
     // The others are done as soon as the tip reaches the target.
     bool is_rub() const { return target != &Hair::Drop_Sensor; }
     bool is_turned() const { return stage == Stage::DipSpoon || stage == Stage::DipMixer; }
+    bool goes_into_bowl() const {
+        return stage == Stage::EmptySpoon || stage == Stage::PourLiquid || stage == Stage::DipMixer;
+    }
 };
 
 // A stage that fills the bar, fading some layers out and others in.
@@ -175,9 +178,10 @@ constexpr Onward ONWARD_HINTS[] = {
 
 // The spoon, the bottle and the mixer work once the finger holds them over the bowl's inside, where the
 // spoon's scoop is, a little left of the finger, or just above its rim, where their hints end. The probe at
-// the finger meets this box while the finger is within x 449 to 640 and y 385 to 530: no farther left,
-// towards where the three come from, so that none of them works on its way there.
-constexpr Rect BOWL_MOUTH{{489, 425}, {600, 490}};
+// the finger meets the sensor's box with the finger from x 490 to 640 and y 385 to 530; the front of the
+// inside takes them a little farther left. None of the three passes through either on its way from the
+// left, so none of them works before it is nearly where its hint ends.
+constexpr Rect INTO_THE_BOWL{{530, 425}, {600, 490}}, FRONT_OF_THE_BOWL{{440, 385}, {640, 430}};
 
 // Where a move over her hair counts: from x 412 to 548 and y 441 to 773. Every rub hint's stroke ends well
 // inside what the tool's probe meets there, so that rubbing round its end counts every move.
@@ -498,7 +502,8 @@ void Hair_Spa::touch_moved(const Touch& touch) {
     const Use* use = row_of(USES, Step_No);
     if (!use) return;
     carry(*use, touch.point);
-    if (!Tool_Tip->overlaps(this->*use->target)) return;
+    const bool in_front = use->goes_into_bowl() && FRONT_OF_THE_BOWL.contains(Tool_Tip->position);
+    if (!in_front && !Tool_Tip->overlaps(this->*use->target)) return;
     if (use->is_rub()) rub_with(*use);
     else arrive(*use);
 }
@@ -557,9 +562,9 @@ void Hair_Spa::pour(const Use& use) {
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    const Vec2 mouth = BOWL_MOUTH.size();
+    const Vec2 bowl = INTO_THE_BOWL.size();
     Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH),
-                     aim_at(BOWL_MOUTH.centre(), {mouth.x / Drop_Sensor->size.x, mouth.y / Drop_Sensor->size.y}));
+                     aim_at(INTO_THE_BOWL.centre(), {bowl.x / Drop_Sensor->size.x, bowl.y / Drop_Sensor->size.y}));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
 }
