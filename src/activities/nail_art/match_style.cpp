@@ -42,6 +42,9 @@ constexpr Numbered<Vec2, 22> CHECKPOINTS{{{
 // clang-format on
 
 constexpr int CHECKPOINTS_NEEDED = CHECKPOINTS.COUNT - 1;
+// A brush's hint reaches the nail in a second, as the others do, and goes round it at this many points a
+// second, so that one round fits in under three seconds.
+constexpr float PAINTING_PACE = 1000;
 constexpr int STYLE_WITHOUT_STICKER = 7;
 constexpr int PANEL_IN = 10;  // the progress bar's tag
 constexpr Vec2 PANEL_WAITS{-200, 384};
@@ -135,7 +138,7 @@ void NailMatchStyleView::show_painting(float wait) const {
     for (const Sprite* checkpoint : Checkpoint) {
         if (checkpoint->opacity != FREE) continue;
         const Vec2 to = hand->aim(checkpoint->position - brush_tip, HINT_TURN);
-        round.push_back(move_to(last ? (to - *last).length() / HINT_PACE : HINT_REACH, to));
+        round.push_back(move_to(last ? (to - *last).length() / PAINTING_PACE : 1, to));
         last = to;
     }
     round.insert(round.end(), {fade_to(0.5f, 0), place(from)});

@@ -21,8 +21,6 @@ public:
     static constexpr int HINT_TURN = 100;
     static constexpr Vec2 HINT_FROM{610, 150};
     static constexpr Numbered<Vec2, 6> HINT_TO{{{{380, 705}, {582, 525}, {415, 345}, {}, {}, {415, 390}}}};
-    // The seconds that a brush's hint takes to reach the nail, and its pace round it, in points a second.
-    static constexpr float HINT_REACH = 1, HINT_PACE = 1000;
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<NailMatchStyleView>(); }
     NailMatchStyleView();
