@@ -157,6 +157,7 @@ private:
     void lather();
     void rinse();
     void dry();
+    void dry_drop(Sprite* drop);
     void finish_rubbing(Vec2 reward_at, const char* plist);
     void next_tool();
     void dust_wiped();
