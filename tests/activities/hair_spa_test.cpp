@@ -35,7 +35,6 @@ TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
 // points to each side of it, as a child would: it must start on the tool, and get the step done where it
 // ends, not on the way.
 TEST_F(HairSpa, EveryToolThatIsLetGoComesBackWithAHintThatLeadsOn) {
-    GTEST_SKIP() << "known to fail, as the hint walk of level 9 in hints_test.cpp: the hand's rub where its hint ends";
     for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
         SCOPED_TRACE(testing::Message() << "nudged by " << nudge.x << ", " << nudge.y);
         player.open(9);

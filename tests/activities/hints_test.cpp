@@ -94,12 +94,6 @@ constexpr std::string_view KNOWN_FAILURES[] = {
     "Level3Below",
     // pedicure: with the finger 10 points higher, a glide does its work on the way
     "Level4Above",
-    // hair spa: the hand's rub, where its hint ends, takes nothing or misses a quarter of its moves
-    "Level9",
-    "Level9Right",
-    "Level9Left",
-    "Level9Above",
-    "Level9Below",
 };
 
 class EveryHint : public testing::TestWithParam<Walk> {
