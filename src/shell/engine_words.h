@@ -70,6 +70,7 @@ using engine::log_error;
 using engine::move_by;
 using engine::move_to;
 using engine::place;
+using engine::radians;
 using engine::random_int;
 using engine::repeat;
 using engine::rotate_by;

@@ -39,7 +39,6 @@ TEST_F(HairSpa, TapsLandOnWhatIsDrawnUnderABanner) {
 // points to each side of it, as a child would: it must start on the tool, and get the step done where it
 // ends, not on the way.
 TEST_F(HairSpa, EveryToolThatIsLetGoComesBackWithAHintThatLeadsOn) {
-    GTEST_SKIP() << "known to fail, as the hint walk of level 9 in hints_test.cpp: the hand's rub where its hint ends";
     for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
         SCOPED_TRACE(testing::Message() << "nudged by " << nudge.x << ", " << nudge.y);
         player.open(9);
@@ -85,6 +84,46 @@ TEST_F(HairSpa, ARubTakes238MovesOverAnyNumberOfPicks) {
     }
     EXPECT_EQ(view().Dirt_Hair->opacity, 17);
     EXPECT_EQ(view().Wet_Hair_A1->opacity, 0);
+}
+
+// Where a rub hint ends, a child rubs round about it: every move within 40 points of the end counts.
+TEST_F(HairSpa, RubbingRoundWhereARubHintEndsCountsEveryMove) {
+    constexpr Vec2 HAND_STROKE_ENDS{537.6f, 448.9f}, ON_THE_HAIR{528, 684};
+    const std::pair<Stage, Vec2> rubs[] = {{Stage::RubShampoo, HAND_STROKE_ENDS}, {Stage::RinseShampoo, ON_THE_HAIR},
+                                           {Stage::FirstTowel, ON_THE_HAIR},      {Stage::Comb, ON_THE_HAIR},
+                                           {Stage::Mix, {568.392f, 502.658f}},    {Stage::Paint, {603.09f, 736.287f}},
+                                           {Stage::RubCream, HAND_STROKE_ENDS},   {Stage::BlowDry, {468, 440}}};
+    for (const auto& [stage, end] : rubs) {
+        ASSERT_TRUE(play_to(stage));
+        for (int step = 0; step <= 16; ++step) {
+            const float angle = radians(22.5f * static_cast<float>(step));
+            const Vec2 at = end + Vec2{std::cos(angle), std::sin(angle)} * (step == 16 ? 0.f : 40.f);
+            const float before = view().Progress_Bar->percent();
+            player.move(at);
+            EXPECT_GT(view().Progress_Bar->percent(), before)
+                << "stage " << static_cast<int>(stage) << ", at " << at.x << ", " << at.y;
+        }
+        finger.lift();
+    }
+}
+
+// Over the inside of the bowl, where the spoon's scoop is, and just above its rim, where the hints end, the
+// spoon, the bottle and the mixer work at once; beside the bowl, above its left rim, where they pass on
+// their way, high above it or in front of it they don't.
+TEST_F(HairSpa, TheBowlTakesWhatComesOverItsInsideAndNothingElsewhere) {
+    const std::pair<Vec2, bool> places[] = {{{505, 420}, true},  {{450, 400}, true},  {{630, 440}, true},
+                                            {{560, 525}, true},  {{330, 440}, false}, {{420, 470}, false},
+                                            {{505, 600}, false}, {{505, 330}, false}, {{700, 450}, false}};
+    for (const Stage stage : {Stage::EmptySpoon, Stage::PourLiquid, Stage::DipMixer}) {
+        for (const auto& [at, works] : places) {
+            player.open(9);
+            Finger carrier(player);
+            ASSERT_TRUE(carrier.play_until([&] { return player.scene<Hair_Spa>() && view().Step_No == stage; }));
+            player.move(at);
+            EXPECT_EQ(view().Step_No != stage, works)
+                << "stage " << static_cast<int>(stage) << ", at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(HairSpa, TheMixerStaysInTheBowl) {

@@ -5,6 +5,7 @@
 #include "activities/hair_spa/hair_spa.h"
 #include "activities/kit/nail_spa.h"
 #include "activities/leg_spa/leg_spa_view.h"
+#include "activities/nail_art/designer.h"
 #include "activities/nail_art/match_style.h"
 #include "routes/hint_walk.h"
 #include "routes/routes.h"
@@ -54,6 +55,11 @@ std::string stage_of(const Scene* scene, const Player& player) {
         return mix({nails->Step_No, nails->Accessory_Count, nails->Cut_Count, static_cast<int>(rings_left)});
     }
     if (const auto* hair = dynamic_cast<const Hair_Spa*>(scene)) return mix({static_cast<int>(hair->Step_No)});
+    // A polish is done once it has been painted on and let go, a sticker or a diamond once it is placed.
+    if (const auto* designer = dynamic_cast<const FreeStyle_Nailview*>(scene)) {
+        const bool painted = designer->Done_Btn->opacity == ENABLED && !designer->Touch_Held;
+        return mix({designer->Category_No, static_cast<int>(designer->Placed.size()), designer->Touch_Held, painted});
+    }
     if (const auto* match = dynamic_cast<const NailMatchStyleView*>(scene)) {
         const auto spent = std::ranges::count(match->Tray_Btn, SPENT, &Sprite::tag);
         return mix({static_cast<int>(spent), match->Tool_No, match->Tool_Held, match->Checkpoint_Count});
@@ -91,12 +97,6 @@ constexpr std::string_view KNOWN_FAILURES[] = {
     // the upper half of the track; nearly done when the knob is taken again, its first stroke finishes it,
     // farther from the end of the reminder than any glide long enough to be followed allows
     "Level3Above",
-    // hair spa: the hand's rub, where its hint ends, takes nothing or misses a quarter of its moves
-    "Level9",
-    "Level9Right",
-    "Level9Left",
-    "Level9Above",
-    "Level9Below",
 };
 
 class EveryHint : public testing::TestWithParam<Walk> {
@@ -118,6 +118,8 @@ TEST_P(EveryHint, LeadsOn) {
     Player player;
     Finger finger{player};
     nail_style_wanted = walk.style;
+    NA_Dec_Select = {};  // or the full hand, decorated before, would be left at once
+    PhotoViewManage = false;
     HintWalker walker(player, finger, read_fingertips(SALON_README),
                       [&player] { return stage_of(director().scene(), player); });
     walker.nudge = walk.nudge;
@@ -138,7 +140,8 @@ std::vector<Walk> walks() {
     std::vector<Walk> all;
     for (const Vec2 nudge : {Vec2{}, Vec2{10, 0}, Vec2{-10, 0}, Vec2{0, 10}, Vec2{0, -10}}) {
         for (const int level : {1, 2, 3, 4, 5, 9}) all.push_back({level, 0, nudge});
-        for (const int style : {1, 6, 12}) all.push_back({7, style, nudge});
+        // Style 0 is the full hand, whose nail is designed.
+        for (const int style : {0, 1, 6, 12}) all.push_back({7, style, nudge});
     }
     return all;
 }

@@ -47,16 +47,22 @@ struct NailArt : LevelTest<NailArt_Sublevel_1, 7> {
         for (int frame = 0; frame < 600 && !done(); ++frame) player.frame();
         return done();
     }
-    // Where the next round of a hint puts the drawn fingertip: the hand waits unseen where it starts, and
-    // fades where it ends.
-    std::pair<Vec2, Vec2> watch_hint(const Hand_Indication* hints) {
+    // Where the next round of a hint puts the drawn fingertip, a point a frame: the hand waits unseen where
+    // it starts, and fades where it ends.
+    std::vector<Vec2> watch_round(const Hand_Indication* hints, double* shown_at = nullptr) {
         const Sprite* hand = hints->Hand_Pointer;
         const auto fingertip = [hand] { return hand->to_canvas()(Hand_Indication::FINGERTIP); };
         EXPECT_TRUE(frames_until([&] { return hand->opacity == 0 && hand->position != PARKED; }));
-        const Vec2 start = fingertip();
+        std::vector<Vec2> round{fingertip()};
         EXPECT_TRUE(frames_until([&] { return hand->opacity == 255; }));
-        EXPECT_TRUE(frames_until([&] { return hand->opacity < 255; }));
-        return {start, fingertip()};
+        if (shown_at) *shown_at = director().time();
+        for (; hand->opacity == 255 && round.size() < 600; player.frame()) round.push_back(fingertip());
+        round.push_back(fingertip());
+        return round;
+    }
+    std::pair<Vec2, Vec2> watch_hint(const Hand_Indication* hints) {
+        const std::vector<Vec2> round = watch_round(hints);
+        return {round.front(), round.back()};
     }
     // Down 10 points to each side of it, and up again until what was taken is back.
     void expect_to_take_at(Vec2 start, const bool& held) {
@@ -329,7 +335,8 @@ TEST_F(NailArt, AFileLetGoAndPickedAtOnceStaysInHandAndKeepsItsCount) {
 }
 
 // A finger put where the hint's drawn fingertip starts takes the tool, even 10 points off it; following
-// the fingertip does nothing until it is near the end, and rubbing there does the step's work.
+// the fingertip does nothing until it is near the end, and rubbing there does the step's work. A brush's
+// hint goes round the nail, and following it paints the step done.
 TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
     for (const int style : {1, 7, 13}) {
         SCOPED_TRACE(style);
@@ -340,9 +347,16 @@ TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
             SCOPED_TRACE(tool);
             const Sprite* button = match().Tray_Btn[tool];
             ASSERT_TRUE(frames_until([&] { return !button->busy(); }));
-            const auto [start, end] = watch_hint(Hand_NailMatchStyleView);
+            const std::vector<Vec2> round = watch_round(Hand_NailMatchStyleView);
+            const Vec2 start = round.front(), end = round.back();
             expect_to_take_at(start, match().Tool_Held);
             player.down(start);
+            if (tool == Match::COLOUR || tool == Match::PATTERN) {
+                for (const Vec2 at : round) player.move(at);
+                player.up(end);
+                EXPECT_EQ(button->tag, SPENT);
+                continue;
+            }
             for (int step = 1; step <= 20; ++step) {
                 const Vec2 at = start + (end - start) * (static_cast<float>(step) / 20);
                 player.move(at);
@@ -350,22 +364,49 @@ TEST_F(NailArt, EveryHintOfTheMatchIsFollowedToItsStepFromTheFingertip) {
                     ASSERT_EQ(button->tag, UNTAGGED) << "early at " << at.x << ", " << at.y;
                 }
             }
-            const bool brush = tool == Match::COLOUR || tool == Match::PATTERN;
-            for (int rub = 0; rub < 400 && button->tag == UNTAGGED && !(brush && match().Checkpoint_Count > 0); ++rub)
+            for (int rub = 0; rub < 400 && button->tag == UNTAGGED; ++rub)
                 player.move(end + Vec2{rub % 2 == 0 ? -20.f : 20.f, 0});
             player.up(end);
-            if (!brush) {
-                EXPECT_EQ(button->tag, SPENT);
-                continue;
-            }
-            EXPECT_GT(match().Checkpoint_Count, 0) << "the brush paints nothing there";
-            ASSERT_TRUE(play_and_lift([&] { return button->tag == SPENT; }));
+            EXPECT_EQ(button->tag, SPENT);
         }
     }
 }
 
+// A brush let go halfway round goes home, and within a second its hint comes back round the checkpoints
+// still to paint, ending on the last of them. Neither round takes the finger among the bar's buttons.
+TEST_F(NailArt, ABrushLetGoComesBackWithAHintRoundWhatIsLeftToPaint) {
+    constexpr float BAR_BOTTOM = 911;
+    const auto below_the_bar = [&](const std::vector<Vec2>& round) {
+        return std::ranges::all_of(round, [&](Vec2 at) { return at.y < BAR_BOTTOM - 10; });
+    };
+    nail_style_wanted = 1;
+    ASSERT_TRUE(
+        play_and_lift([&] { return player.scene<Match>() && match().Tray_Btn[Match::COLOUR]->position.x < CANVAS.x; }));
+    const Sprite* button = match().Tray_Btn[Match::COLOUR];
+    ASSERT_TRUE(frames_until([&] { return !button->busy(); }));
+    const std::vector<Vec2> round = watch_round(Hand_NailMatchStyleView);
+    EXPECT_TRUE(below_the_bar(round));
+    player.down(round.front());
+    for (std::size_t n = 0; n < round.size() / 2; ++n) player.move(round[n]);
+    player.up(round[round.size() / 2]);
+    const int painted = match().Checkpoint_Count;
+    ASSERT_GT(painted, 3);
+
+    const double let_go = director().time();
+    double shown_at = 0;
+    const std::vector<Vec2> rest = watch_round(Hand_NailMatchStyleView, &shown_at);
+    EXPECT_LE(shown_at - let_go, 1);
+    EXPECT_TRUE(below_the_bar(rest));
+    EXPECT_LT(rest.size(), round.size());
+    EXPECT_LT((rest.back() - round.back()).length(), 1);
+    player.down(rest.front());
+    for (const Vec2 at : rest) player.move(at);
+    player.up(rest.back());
+    EXPECT_EQ(button->tag, SPENT);
+}
+
 // The bottle is taken where the polish's hint starts and paints where it ends; a sticker or a diamond
-// is taken where theirs starts and lands where it ends.
+// is taken where theirs starts and lands where it ends, the diamond clear of the sticker.
 TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
     ASSERT_TRUE(play_to_category(Designer::POLISH));
     tap(designer().Item_Thumb[2]);
@@ -387,6 +428,9 @@ TEST_F(NailArt, EveryHintOfTheDesignerIsFollowedFromTheFingertip) {
         player.up(end);
         EXPECT_EQ(designer().Placed.size(), placed + 1);
     }
+    const auto& placed = designer().Placed;
+    ASSERT_GE(placed.size(), 2);
+    EXPECT_FALSE(placed.back()->box().overlaps(placed[placed.size() - 2]->box()));
 }
 
 TEST_F(NailArt, EitherBranchCanBeFinishedAfterRandomTouches) {

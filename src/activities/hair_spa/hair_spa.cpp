@@ -44,6 +44,9 @@ struct Hair_Spa::Use {
     // The others are done as soon as the tip reaches the target.
     bool is_rub() const { return target != &Hair::Drop_Sensor; }
     bool is_turned() const { return stage == Stage::DipSpoon || stage == Stage::DipMixer; }
+    bool goes_into_bowl() const {
+        return stage == Stage::EmptySpoon || stage == Stage::PourLiquid || stage == Stage::DipMixer;
+    }
 };
 
 // A stage that fills the bar, fading some layers out and others in.
@@ -172,6 +175,18 @@ constexpr Onward ONWARD_HINTS[] = {
     {Stage::Paint,      {526.121f, 318.437f}, {603.09f, 736.287f}},
 };
 // clang-format on
+
+// The spoon, the bottle and the mixer work once the finger holds them over the bowl's inside, where the
+// spoon's scoop is, a little left of the finger, or just above its rim, where their hints end. The probe at
+// the finger meets the sensor's box with the finger from x 490 to 640 and y 385 to 530; the front of the
+// inside takes them a little farther left. None of the three passes through either on its way from the
+// left, so none of them works before it is nearly where its hint ends.
+constexpr Rect INTO_THE_BOWL{{530, 425}, {600, 490}}, FRONT_OF_THE_BOWL{{440, 385}, {640, 430}};
+
+// Where a move over her hair counts: from x 412 to 548 and y 441 to 773. Every rub hint's stroke ends well
+// inside what the tool's probe meets there, so that rubbing round its end counts every move.
+constexpr Vec2 RUBBED_HAIR_AT{480.2f, 606.8f};
+constexpr Scale RUBBED_HAIR{3.4f, 8.3f};
 
 constexpr Vec2 CROWN{457.485f, 740.356f}, WHOLE_HAIR{465.01f, 540.091f}, STEAMER_ON{460.825f, 803.058f};
 constexpr Vec2 LEFTWARD{-OFFSTAGE, 0}, RIGHTWARD{OFFSTAGE, 0}, UPWARD{0, OFFSTAGE};
@@ -313,7 +328,7 @@ void Hair_Spa::build_bowl_popup() {
 void Hair_Spa::build_probes() {
     constexpr auto PROBE = "CloseNormal.png";
     Tool_Tip = add_sprite(PROBE, {516.873291f, 96.000198f}, {.z = 30, .scale = {3, 6}, .visible = false});
-    Rub_Sensor = add_sprite(PROBE, CROWN, {.z = 30, .scale = {3, 7}, .visible = false});
+    Rub_Sensor = add_sprite(PROBE, CROWN, {.z = 30, .scale = RUBBED_HAIR, .visible = false});
     Mix_Sensor = add_sprite(PROBE, {512.400757f, 427.267639f}, {.z = 30, .scale = {4, 3}, .visible = false});
     Drop_Sensor = add_sprite(PROBE, CROWN, {.scale = 2, .visible = false});
     Sound_Gate = add_sprite(PROBE, PARKED, {.z = 100, .anchor = {0.5f, 0.9f}});
@@ -371,7 +386,7 @@ Action Hair_Spa::dismiss(int tool) {
     return [this, tool] { tool == HAND ? RubHand_Go() : ToolOut(tool); };
 }
 
-Action Hair_Spa::aim_at(Vec2 target, float target_scale) {
+Action Hair_Spa::aim_at(Vec2 target, Scale target_scale) {
     return [this, target, target_scale] {
         Drop_Sensor->position = target;
         Drop_Sensor->scale = target_scale;
@@ -403,7 +418,7 @@ void Hair_Spa::RubHand_Indicator() { OneWayHandMove({537.60083f, 757.182983f}, {
 
 void Hair_Spa::ProgressPanel_Come(float wait) {
     if (panel_is_in()) return;
-    Rub_Sensor->position = {475.200836f, 632.788696f};
+    Rub_Sensor->position = RUBBED_HAIR_AT;
     Rub_Sensor->opacity = 255;
     slide_panel_in(wait);
 }
@@ -486,7 +501,8 @@ void Hair_Spa::touch_moved(const Touch& touch) {
     const Use* use = row_of(USES, Step_No);
     if (!use) return;
     carry(*use, touch.point);
-    if (!Tool_Tip->overlaps(this->*use->target)) return;
+    const bool in_front = use->goes_into_bowl() && FRONT_OF_THE_BOWL.contains(Tool_Tip->position);
+    if (!in_front && !Tool_Tip->overlaps(this->*use->target)) return;
     if (use->is_rub()) rub_with(*use);
     else arrive(*use);
 }
@@ -545,8 +561,9 @@ void Hair_Spa::pour(const Use& use) {
 
 void Hair_Spa::dip_spoon() {
     Tool_Tip->position = FAR_ABOVE;
-    // Small, and where the hints end, so that the spoon, the bottle and the mixer are over the bowl when they work.
-    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH), aim_at({535, 490}, 1));
+    const Vec2 bowl = INTO_THE_BOWL.size();
+    Spa_Cream_2->run(land_at({228.067f, 478.206f}, LANDING), stand_spoon_up(), sound(SQUELCH),
+                     aim_at(INTO_THE_BOWL.centre(), {bowl.x / Drop_Sensor->size.x, bowl.y / Drop_Sensor->size.y}));
     ToolCompleteParticle({217.603f, 384.702f}, 0.25f, 1, STARS);
     await_second_pick();
 }

@@ -95,7 +95,7 @@ private:
     void RubHand_Go();
     Action bring(int tool);
     Action dismiss(int tool);
-    Action aim_at(Vec2 target, float target_scale = 2);
+    Action aim_at(Vec2 target, Scale target_scale = 2);
 
     void OneWayHandMove(Vec2 from, Vec2 to, int angle = 0, float wait = 0, float hand_scale = 1, int times = -1);
     void HandTapEffect(Vec2 at, float wait, float hand_scale = 1, int times = -1, int angle = 0);

@@ -47,6 +47,9 @@ constexpr Numbered<Colour, 12> Colour_Table{{{
 
 constexpr Vec2 PANEL_IN{682, 535}, PANEL_OUT{1500, 535};
 constexpr Vec2 BOTTLE_HOME{70, 300};
+// Where the hints put a sticker, and a diamond: the sticker's place in the middle of the nail is taken by
+// then, so the diamond goes on the nail's free upper half.
+constexpr Vec2 STICKER_SPOT = CENTRE, DIAMOND_SPOT{384, 700};
 constexpr float BADGE_DROP = 30;
 
 std::string in_use(int category, int item) { return format(CATEGORIES[category].in_use, item); }
@@ -152,7 +155,8 @@ void FreeStyle_Nailview::open_category(int category) {
         // From the first item, where it will be when the panel is in, to the nail.
         Hand_Indication* hand = Hand_FreeStyle_Nailview_View;
         const Vec2 first = PANEL_IN - Item_Panel->size / 2 + Item_Thumb[1]->position;
-        hand->OneWayMove(hand->aim(first, 0), hand->aim(CENTRE, 0), 0, 1, 1, -1);
+        const Vec2 spot = category == STICKER ? STICKER_SPOT : DIAMOND_SPOT;
+        hand->OneWayMove(hand->aim(first, 0), hand->aim(spot, 0), 0, 1, 1, -1);
     }
 }
 

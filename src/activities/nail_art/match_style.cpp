@@ -29,17 +29,22 @@ constexpr Numbered<ToolRow, 6> TOOLS{{{
     {"nailmatchstylethumb_1.png", "",                        {0, 45},   {},           NAIL_BED},
 }}};
 
-// Down the right edge, across the bottom, up the left edge, then down the middle.
+// Down the right edge, across the bottom, up the left edge, then down the middle. They stop short of the
+// nail's tip: the brush paints 120 points below the finger, and a finger higher than 890 would be among
+// the bar's buttons, which come down to 911.
 constexpr Numbered<Vec2, 22> CHECKPOINTS{{{
-    {458.75f, 899.65f}, {466.94f, 830.56f}, {471.04f, 758.4f},  {472.06f, 679.34f}, {473.09f, 602.58f},
+    {458.75f, 769.83f}, {466.94f, 736.67f}, {471.04f, 702.03f}, {472.06f, 664.08f}, {473.09f, 602.58f},
     {470.02f, 524.28f}, {459.78f, 446.75f}, {414.72f, 395.32f}, {331.78f, 392.25f}, {287.74f, 444.45f},
-    {272.38f, 517.37f}, {271.36f, 596.44f}, {274.43f, 682.41f}, {314.37f, 750.73f}, {364.54f, 804.46f},
-    {393.22f, 861.27f}, {415.74f, 778.36f}, {386.05f, 713.88f}, {375.81f, 638.66f}, {375.81f, 576.48f},
+    {272.38f, 517.37f}, {271.36f, 596.44f}, {274.43f, 665.56f}, {314.37f, 698.35f}, {364.54f, 724.14f},
+    {393.22f, 751.41f}, {415.74f, 711.61f}, {386.05f, 680.66f}, {375.81f, 638.66f}, {375.81f, 576.48f},
     {376.83f, 516.61f}, {373.76f, 441.38f},
 }}};
 // clang-format on
 
 constexpr int CHECKPOINTS_NEEDED = CHECKPOINTS.COUNT - 1;
+// A brush's hint reaches the nail in a second, as the others do, and goes round it at this many points a
+// second, so that one round fits in under three seconds.
+constexpr float PAINTING_PACE = 1000;
 constexpr int STYLE_WITHOUT_STICKER = 7;
 constexpr int PANEL_IN = 10;  // the progress bar's tag
 constexpr Vec2 PANEL_WAITS{-200, 384};
@@ -117,8 +122,32 @@ void NailMatchStyleView::ToolCome(int tool) {
     if (tool < CUTTER || tool > STICKER) return;
     prepare(tool);
     Tray_Btn[tool]->run(together(move_to(0.5f, {679, 95}, Ease::ElasticOut), sound("panel_come.mp3")));
+    if (tool == COLOUR || tool == PATTERN) return show_painting(1);
     Hand_Indication* hand = Hand_NailMatchStyleView;
     hand->OneWayMove(hand->aim(HINT_FROM, HINT_TURN), hand->aim(HINT_TO[tool], HINT_TURN), HINT_TURN, 1, 1, -1);
+}
+
+// Painting takes nearly every checkpoint, so the hint goes round them all: from the tray it glides to each one
+// that is still to do, in turn, with the fingertip where a finger puts the brush's tip on it.
+void NailMatchStyleView::show_painting(float wait) const {
+    const Vec2 brush_tip = TOOLS[COLOUR].grip + TOOLS[COLOUR].tip;
+    Hand_Indication* hand = Hand_NailMatchStyleView;
+    const Vec2 from = hand->aim(HINT_FROM, HINT_TURN);
+    std::vector<Action> round{fade_to(0, 255)};
+    std::optional<Vec2> last;
+    for (const Sprite* checkpoint : Checkpoint) {
+        if (checkpoint->opacity != FREE) continue;
+        const Vec2 to = hand->aim(checkpoint->position - brush_tip, HINT_TURN);
+        round.push_back(move_to(last ? (to - *last).length() / PAINTING_PACE : 1, to));
+        last = to;
+    }
+    round.insert(round.end(), {fade_to(0.5f, 0), place(from)});
+    Sprite* pointer = hand->Hand_Pointer;
+    hand->HideHand();
+    pointer->position = from;
+    pointer->rotation = HINT_TURN;
+    pointer->scale = 1;
+    pointer->run(delay(wait), forever(Action(Action::Group::Sequence, std::move(round))));
 }
 
 void NailMatchStyleView::prepare(int tool) {
@@ -213,6 +242,7 @@ void NailMatchStyleView::touch_ended(const Touch& touch) {
     Tool_Tip->position = PARKED;
     Held_Tool[Tool_No]->run(together(move_to(0.5f, Tool_Home), sound("Panel Entry.mp3")), hide(),
                             [icon = Tray_Icon[Tool_No]] { icon->visible = true; });
+    if (Tool_No == COLOUR || Tool_No == PATTERN) show_painting(0.5f);
 }
 
 // The six steps

@@ -17,11 +17,11 @@ public:
     enum Tool { CUTTER = 1, NAIL_FILE, SHAPE, COLOUR, PATTERN, STICKER };
 
     // The hint's fingertip glides from the tray to where a finger holding the tool gets it to work: the
-    // cutter, the shape and the sticker reach the nail there, the file files and the brushes paint.
+    // cutter, the shape and the sticker reach the nail there, and the file files. A brush's hint goes on
+    // round the checkpoints still to paint instead (`show_painting`), and has no end of its own here.
     static constexpr int HINT_TURN = 100;
     static constexpr Vec2 HINT_FROM{610, 150};
-    static constexpr Numbered<Vec2, 6> HINT_TO{
-        {{{380, 705}, {582, 525}, {415, 345}, {440, 590}, {440, 590}, {415, 390}}}};
+    static constexpr Numbered<Vec2, 6> HINT_TO{{{{380, 705}, {582, 525}, {415, 345}, {}, {}, {415, 390}}}};
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<NailMatchStyleView>(); }
     NailMatchStyleView();
@@ -53,6 +53,7 @@ private:
 
     void ToolCome(int tool);
     void prepare(int tool);
+    void show_painting(float wait) const;
     void ToolOut(int tool);
     void Enter_Progress_Bar();
     void Exit_Progress_Bar();
