@@ -90,13 +90,16 @@ std::string name_of(const Walk& walk) {
     return name;
 }
 
-// The walks that fail until their levels are mended; take a walk off as soon as it passes, which it must
-// not do while it is here.
-constexpr std::string_view KNOWN_FAILURES[] = {
+// What a walk is known to find until its level is mended: a failure of that walk is excused only if it
+// says all of `what`. Take a line off as soon as its walk passes, which it must not do while it is here.
+struct KnownFailure {
+    std::string_view walk, what;
+};
+constexpr KnownFailure KNOWN_FAILURES[] = {
     // feet spa: the top zone of the massage lies beyond the hit box's stop, and is massaged from anywhere on
     // the upper half of the track; nearly done when the knob is taken again, its first stroke finishes it,
     // farther from the end of the reminder than any glide long enough to be followed allows
-    "Level3Above",
+    {"Level3Above", "BA_hand_point.png: a glide from (709, 621) to (709, 571)"},
 };
 
 class EveryHint : public testing::TestWithParam<Walk> {
@@ -127,9 +130,11 @@ TEST_P(EveryHint, LeadsOn) {
     player.open(walk.level);
 
     const bool ended = walker.play_until([] { return director().scene()->name() == "LoadingScreen_Complete"; });
-    if (std::ranges::find(KNOWN_FAILURES, name_of(walk)) != std::end(KNOWN_FAILURES)) {
-        ASSERT_FALSE(ended && walker.failures.empty()) << "it passes now: take it off KNOWN_FAILURES";
-        GTEST_SKIP() << "known to fail: " << testing::PrintToString(walker.failures);
+    for (const auto& [known, what] : KNOWN_FAILURES) {
+        if (known != name_of(walk)) continue;
+        const auto excused = std::erase_if(
+            walker.failures, [&](const std::string& line) { return line.find(what) != std::string::npos; });
+        EXPECT_GT(excused, 0U) << "it passes now: take it off KNOWN_FAILURES";
     }
     EXPECT_TRUE(ended);
     EXPECT_THAT(walker.failures, IsEmpty()) << testing::PrintToString(walker.walked);
