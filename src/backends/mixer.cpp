@@ -96,11 +96,32 @@ void Mixer::take_channel() {
     if (oldest) fade_out(*oldest, FADE, Shape::Smooth);
 }
 
+Mixer::Voice* Mixer::same_running_on(const Decoding& sound, const std::string& name) {
+    if (sound.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    const auto found = std::ranges::find_if(voices_, [&](const Voice& voice) {
+        return voice.running_on && voice.name == name && voice.sound == sound.get() && !voice.silent();
+    });
+    return found == voices_.end() ? nullptr : &*found;
+}
+
 void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volume) {
     const std::scoped_lock lock(lock_);
     take_channel();
     if (std::ranges::count_if(voices_, [](const Voice& voice) { return voice.aim != Aim::Stopped; }) >= CHANNELS)
         return;
+    if (Voice* running_on = same_running_on(sound, name)) {
+        // It has run on past its end into its own start: that is this play's start, heard already.
+        *running_on = {.id = id,
+                       .name = std::move(running_on->name),
+                       .sound = std::move(running_on->sound),
+                       .loop = loop,
+                       .volume = running_on->volume,
+                       .aim = held_ ? Aim::Paused : Aim::Heard,
+                       .position = running_on->position,
+                       .gain = running_on->gain};
+        running_on->ramp(held_ ? 0 : 1, FADE, Shape::Smooth);
+        return;
+    }
     bool crossfading = false;
     for (Voice& old : voices_) {
         if (old.name != name || old.loop || old.aim == Aim::Paused) continue;

@@ -32,9 +32,11 @@ public:
     static constexpr int RATE = 44100;
     // Sounds at once, but for those that are fading out.
     static constexpr int CHANNELS = 32;
-    static constexpr int START = 132;        // 3 ms
-    static constexpr int FADE = 441;         // 10 ms: a stop, a pause, a resume, a crossfade, an end
-    static constexpr int RUN_ON = 4 * FADE;  // of a seamless sound beyond its end
+    static constexpr int START = 132;  // 3 ms
+    static constexpr int FADE = 441;   // 10 ms: a stop, a pause, a resume, a crossfade, an end
+    // The fade of a seamless sound beyond its end, 80 ms: it is still nearly whole a frame or a device's
+    // mixing later, when a rub that goes on plays it again.
+    static constexpr int RUN_ON = 3528;
 
     struct Playing {
         int id;
@@ -89,6 +91,7 @@ private:
     void make_heard_or_not(Voice& voice);
     void fade_out(Voice& voice, int samples, Shape how);
     void take_channel();
+    Voice* same_running_on(const Decoding& sound, const std::string& name);
 
     mutable std::mutex lock_;
     std::vector<Voice> voices_;
