@@ -10,7 +10,8 @@ namespace {
 
 // Below this, -50 dBFS, the edge of a sound is silence: a sound made to play once fades to it.
 constexpr double LOUD_EDGE = 32768 * 0.00316;
-constexpr std::size_t EDGE = 220;  // 5 ms
+constexpr std::size_t EDGE = 220;       // 5 ms
+constexpr std::size_t JUST_BEGUN = 44;  // 1 ms
 
 double loudness(std::span<const std::int16_t> samples) {
     double sum = 0;
@@ -99,7 +100,7 @@ void Mixer::take_channel() {
 Mixer::Voice* Mixer::same_running_on(const Decoding& sound, const std::string& name) {
     if (sound.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     const auto found = std::ranges::find_if(voices_, [&](const Voice& voice) {
-        return voice.running_on && voice.name == name && voice.sound == sound.get() && !voice.silent();
+        return voice.running_on && voice.position < JUST_BEGUN && voice.name == name && voice.sound == sound.get();
     });
     return found == voices_.end() ? nullptr : &*found;
 }
@@ -110,7 +111,8 @@ void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volu
     if (std::ranges::count_if(voices_, [](const Voice& voice) { return voice.aim != Aim::Stopped; }) >= CHANNELS)
         return;
     if (Voice* running_on = same_running_on(sound, name)) {
-        // It has run on past its end into its own start: that is this play's start, heard already.
+        // It has only just run on past its end into its own start, which is this play's start: a crossfade
+        // would add the sound to itself. Any later, a play that starts at the start is the better.
         *running_on = {.id = id,
                        .name = std::move(running_on->name),
                        .sound = std::move(running_on->sound),

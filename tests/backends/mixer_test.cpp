@@ -39,7 +39,7 @@ Samples swell(int ms, std::int16_t value) {
 }
 
 // What is heard over that many milliseconds, with each thing done at its time.
-Samples heard(Mixer& mixer, int ms, const std::map<int, std::function<void()>>& at_ms) {
+Samples heard_over(Mixer& mixer, int ms, const std::map<int, std::function<void()>>& at_ms) {
     Samples out;
     for (int now = 0; now < ms; ++now) {
         if (at_ms.contains(now)) at_ms.at(now)();
@@ -105,7 +105,7 @@ TEST(Mixer, NothingStartsStopsOrEndsOnACut) {
     };
     for (const auto& [what, script] : cases) {
         Mixer mixer;
-        const Samples out = heard(mixer, 300, script(mixer));
+        const Samples out = heard_over(mixer, 300, script(mixer));
         EXPECT_LT(largest_step(out), LOUD / 50) << what;
         EXPECT_EQ(out.back(), 0) << what;
         EXPECT_GT(*std::ranges::max_element(out), LOUD * 0.99) << what << " is heard";
@@ -125,16 +125,18 @@ std::vector<double> envelope(const Samples& samples, int from_ms, int to_ms) {
     return found;
 }
 
-// A rub's clip is played again as its gate opens: a little before its last play ends, as it ends, or a
-// frame or two after. It goes on as one sound, neither louder nor softer.
+// A rub's clip is played again each time that its gate opens: a little before its last play ends, as it
+// ends, or a frame or two after. As long as the rubbing goes on it is one sound, neither louder nor softer.
 TEST(Mixer, APlayAgainGoesOnWithoutAHoleOrADoubling) {
-    for (const int gap_ms : {-14, 0, 5, 17}) {
+    constexpr int LENGTH_MS = 300, PLAYS = 6;
+    for (const int gap_ms : {-14, 0, 3, 17}) {
         Mixer mixer;
-        const Decoding clip = decoded(noise(300));
-        const Samples out = heard(mixer, 700,
-                                  {{0, [&] { mixer.play(1, clip, "rub", false, 1); }},
-                                   {300 + gap_ms, [&] { mixer.play(2, clip, "rub", false, 1); }}});
-        const auto heard = envelope(out, 5, 550 + gap_ms);
+        const Decoding clip = decoded(noise(LENGTH_MS));
+        std::map<int, std::function<void()>> script;
+        for (int play = 0; play < PLAYS; ++play)
+            script[play * (LENGTH_MS + gap_ms)] = [&, play] { mixer.play(play, clip, "rub", false, 1); };
+        const int last_ms = (PLAYS - 1) * (LENGTH_MS + gap_ms) + LENGTH_MS;
+        const auto heard = envelope(heard_over(mixer, last_ms + 100, script), 5, last_ms - 50);
         EXPECT_GT(std::ranges::min(heard), -1.5) << "a gap of " << gap_ms << " ms";
         EXPECT_LT(std::ranges::max(heard), 1.5) << "a gap of " << gap_ms << " ms";
     }
