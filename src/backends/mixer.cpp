@@ -80,6 +80,8 @@ void Mixer::make_heard_or_not(Voice& voice) {
     } else if (!wanted && voice.aim == Aim::Heard) {
         voice.aim = Aim::Paused;
         voice.ramp(0, FADE, Shape::Smooth);
+    } else if (!wanted && voice.running_on) {
+        voice.ramp(0, FADE, Shape::Smooth);
     }
 }
 
@@ -106,6 +108,8 @@ Mixer::Voice* Mixer::same_running_on(const Decoding& sound, const std::string& n
 }
 
 void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volume) {
+    // As finely as the device's mixer has always set a volume.
+    volume = std::round(volume * 128) / 128;
     const std::scoped_lock lock(lock_);
     take_channel();
     if (std::ranges::count_if(voices_, [](const Voice& voice) { return voice.aim != Aim::Stopped; }) >= CHANNELS)
@@ -117,7 +121,7 @@ void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volu
                        .name = std::move(running_on->name),
                        .sound = std::move(running_on->sound),
                        .loop = loop,
-                       .volume = running_on->volume,
+                       .volume = volume,
                        .aim = held_ ? Aim::Paused : Aim::Heard,
                        .position = running_on->position,
                        .gain = running_on->gain};
@@ -137,8 +141,7 @@ void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volu
                                               .name = std::move(name),
                                               .decoding = std::move(sound),
                                               .loop = loop,
-                                              // As finely as the device's mixer has always set a volume.
-                                              .volume = std::round(volume * 128) / 128,
+                                              .volume = volume,
                                               .aim = held_ ? Aim::Paused : Aim::Heard});
     if (!held_) voice.ramp(1, crossfading ? FADE : START, Shape::Power);
 }
