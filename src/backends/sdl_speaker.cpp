@@ -43,13 +43,12 @@ void SdlSpeaker::open(const char* driver) {
     open_ = true;
 }
 
+// The decoder needs the device open until it has finished.
 SdlSpeaker::~SdlSpeaker() {
-    if (open_) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-    }
+    if (open_) Mix_HookMusic(nullptr, nullptr);
     decoder_.reset();
     clips_.clear();
+    if (open_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
