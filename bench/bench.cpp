@@ -5,6 +5,7 @@
 #include "activities/nail_art/designer.h"
 #include "activities/nail_art/match_style.h"
 #include "backends/sdl_speaker.h"
+#include "backends/workers.h"
 #include "routes/routes.h"
 #include "shell/dispatch.h"
 #include "shell/screens/between_levels.h"
@@ -62,13 +63,51 @@ struct Playthrough {
     Samples frames{};
     double slowest = 0;
     std::string slowest_in{};
-    double peak_megabytes = 0;  // resident, looked at every half second
-    double save = 0;            // the frame in which the nail designer wrote its design, which has 33 ms
+    double peak_megabytes = 0;              // resident, looked at every half second
+    double save = 0;                        // the frame in which the nail designer wrote its design, which has 33 ms
+    std::vector<std::string> stragglers{};  // each frame over 16.7 ms, and what it waited for
 };
 
-void draw() {
+// What the system did to the main thread: waits of its own (a lock, the disk), the processor taken away
+// by other work, and pages first touched or read from the disk.
+struct Usage {
+    long waited = 0, taken_away = 0, faults = 0, faults_from_disk = 0;
+
+    static Usage now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt, usage.ru_majflt};
+    }
+    Usage since(const Usage& then) const {
+        return {waited - then.waited, taken_away - then.taken_away, faults - then.faults,
+                faults_from_disk - then.faults_from_disk};
+    }
+};
+
+// One line: the frame's parts, what the main thread waited for (the longest first, those under half a
+// millisecond summed), and what the system did meanwhile.
+std::string account(const std::string& scene, double logic, double drawing, double finishing, const Usage& usage,
+                    int decoding) {
+    auto waits = engine::Waits::take();
+    std::ranges::sort(waits, std::greater{}, &engine::Waits::Wait::milliseconds);
+    std::string line = format("%.1f ms in %s: logic %.1f, drawing %.1f (of which the GL driver finishing %.1f)",
+                              logic + drawing, scene.c_str(), logic, drawing, finishing);
+    double small = 0;
+    for (const auto& [what, ms] : waits) {
+        if (ms >= 0.5 || ms == 0) line += format("; %s %.1f", what.c_str(), ms);
+        else small += ms;
+    }
+    if (small > 0) line += format("; %zu small waits %.1f", waits.size(), small);
+    return line + format(
+                      "; the thread waited %ld times and was put aside %ld times; %ld pages touched, %ld read; "
+                      "%d decoders busy at its start",
+                      usage.waited, usage.taken_away, usage.faults, usage.faults_from_disk, decoding);
+}
+
+// Answers how long the GL driver took to finish the frame.
+double draw() {
     director().draw();
-    GlRenderer::finish();
+    return milliseconds(engine::GlRenderer::finish);
 }
 
 // The route leaves at once a studio whose hand is already decorated.
@@ -104,7 +143,7 @@ private:
     double time_full_picture();
     long count_quiet_allocations();
 
-    SdlSpeaker speaker_;
+    engine::SdlSpeaker speaker_;
     Player player_{{.speaker = &speaker_}};
     Finger finger_{player_};
     std::deque<Figures> scenes_;
@@ -121,8 +160,12 @@ void Bench::frame(const Gesture& gesture) {
     player_.clear_events();
     const Figures* before = &figures();
     const bool unsaved = path1.empty();
+    engine::Waits::take();
+    const Usage usage = Usage::now();
+    const int decoding = engine::Workers::busy();
     const double logic = milliseconds([&] { finger_.make(gesture); });
-    const double drawing = milliseconds(draw);
+    double finishing = 0;
+    const double drawing = milliseconds([&] { finishing = draw(); });
     Figures& now = figures();
     Playthrough& playing = playthroughs_.back();
     if (unsaved && !path1.empty()) {
@@ -130,6 +173,9 @@ void Bench::frame(const Gesture& gesture) {
         return;
     }
     playing.frames.push_back(logic + drawing);
+    if (logic + drawing > 16.7)
+        playing.stragglers.push_back(
+            account(now.scene, logic, drawing, finishing, Usage::now().since(usage), decoding));
     if (playing.frames.size() % 30 == 0)
         playing.peak_megabytes = std::max(playing.peak_megabytes, resident_megabytes());
     if (logic + drawing > playing.slowest) {
@@ -151,7 +197,7 @@ double Bench::time_full_picture() {
         renderer.begin_frame(CANVAS);
         renderer.draw(*full_picture_, {}, {}, {{}, CANVAS});
         renderer.end();
-        GlRenderer::finish();
+        engine::GlRenderer::finish();
     });
 }
 
@@ -230,12 +276,15 @@ void Bench::print_figures() {
                     verdict(quiet_allocations == 0), first_frame, verdict(first_frame <= 16.7));
     }
     std::puts("\nplaythrough            frames   over 16.7 ms   within (99.9 %)    peak MB   slowest, ms   in");
-    for (const auto& [name, frames, slowest, slowest_in, peak, save] : playthroughs_) {
+    for (const auto& [name, frames, slowest, slowest_in, peak, save, stragglers] : playthroughs_) {
         const auto slow = std::ranges::count_if(frames, [](double ms) { return ms > 16.7; });
         const double in_time = 100 - 100 * static_cast<double>(slow) / static_cast<double>(frames.size());
         std::printf("%-22s %6zu %10ld %13.2f %s %7.0f %11.1f   %s\n", name.c_str(), frames.size(), slow, in_time,
                     verdict(in_time >= 99.9), peak, slowest, slowest_in.c_str());
     }
+    for (const Playthrough& playing : playthroughs_)
+        for (const std::string& straggler : playing.stragglers)
+            std::printf("%s, a frame of %s\n", playing.name.c_str(), straggler.c_str());
     for (const Playthrough& playing : playthroughs_)
         if (playing.save > 0)
             std::printf("%s: the designer's save, its frame (33 ms): %.1f %s\n", playing.name.c_str(), playing.save,
@@ -305,6 +354,7 @@ double time_start_up(char* program) {
 int main(int argc, char** argv) {
     using namespace salon;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Waits::listen();
     if (argc == 2 && std::string_view(argv[1]) == "--first-frame") {
         Bench bench;
         bench.first_frame();

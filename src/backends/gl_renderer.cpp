@@ -2,6 +2,7 @@
 
 #include "backends/coverage.h"
 #include "engine/log.h"
+#include "engine/waits.h"
 
 #include <GLES2/gl2.h>
 
@@ -101,6 +102,7 @@ struct GlRenderer::GlTexture : Texture {
     float last_shrink = 1;  // of its first drawing in `last_frame`
     unsigned last_frame = 0;
     bool mipmapped = false;
+    std::string name_of_image;  // for the bench's account of waits
 
     ~GlTexture() override {
         if (renderer.expired()) return;
@@ -140,6 +142,7 @@ struct GlRenderer::GlTexture : Texture {
     void smooth_if_small(float shrink) {
         if (mipmapped || shrink > 0.2f || area.size().length() < 100) return;
         mipmapped = true;
+        const Waiting waiting("mipmap", name_of_image);
         glBindTexture(GL_TEXTURE_2D, name);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -194,6 +197,7 @@ void GlRenderer::prepare(Image& image) {
         return Trimmed::of(std::move(pixels));
     });
     texture.waiting = &decoding_;
+    texture.name_of_image = image.name;
     decoding_.push_back(&texture);
 }
 
@@ -206,6 +210,7 @@ void GlRenderer::upload_decoded() {
         if (budget == 0 || texture->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         --budget;
+        const Waiting waiting("upload ahead", texture->name_of_image);
         texture->create(std::exchange(texture->decoding, {}).get());
         return true;
     });
@@ -216,12 +221,16 @@ GlRenderer::GlTexture& GlRenderer::texture_for(Image& image) {
     GlTexture* texture = own_texture(image);
     const Rect edited = std::exchange(image.edited, {});
     if (!texture) {
+        const Waiting waiting("upload", image.name);
         texture = &new_texture(image);
         if (image.editable) texture->create({{}, image.size}, Coverage::of(image.pixels), image.pixels.colours.data());
         else texture->create(Trimmed::of(Pixels(image.pixels)));
     } else if (texture->decoding.valid()) {
+        const bool decoded = texture->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const Waiting waiting(decoded ? "upload" : "decode and upload", image.name);
         texture->create(std::exchange(texture->decoding, {}).get());
     } else if (!edited.empty()) {
+        const Waiting waiting("upload the edits of", image.name);
         const int first = image.pixels.height - whole(edited.high.y), end = image.pixels.height - whole(edited.low.y);
         glBindTexture(GL_TEXTURE_2D, texture->name);
         if (first < end)

@@ -5,6 +5,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 namespace {
@@ -17,12 +21,21 @@ namespace {
 [[maybe_unused]] const bool FEW_HEAPS = mallopt(M_ARENA_MAX, 2) == 1;
 #endif
 
+// Decoding ahead must never slow the frame being drawn, and a software GL driver draws on every core:
+// workers yield to the drawing threads. When the main thread waits for one, its own core is free for it.
+void yield_to_drawing() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
 }  // namespace
 
 Workers::Workers(unsigned count) {
     // A decoder that fails leaves SDL an error message that is kept for its thread alone.
     while (threads_.size() < count)
         threads_.emplace_back([this](const std::stop_token& stop) {
+            yield_to_drawing();
             work(stop);
             SDL_TLSCleanup();
         });
@@ -41,7 +54,9 @@ void Workers::work(const std::stop_token& stop) {
         const auto job = std::move(jobs_.back());
         jobs_.pop_back();
         lock.unlock();
+        ++busy_;
         job();
+        --busy_;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -20,6 +21,8 @@ public:
         add([result] { result.wait(); });
         return result;
     }
+    // How many jobs all workers are doing now.
+    static int busy() { return busy_; }
 
 private:
     void add(std::function<void()> job);
@@ -29,6 +32,7 @@ private:
     std::condition_variable_any wake_;
     std::vector<std::function<void()>> jobs_;
     std::vector<std::jthread> threads_;
+    static inline std::atomic<int> busy_ = 0;
 };
 
 }  // namespace engine

@@ -4,18 +4,16 @@
 
 namespace salon {
 
-using namespace engine;
-
 // The host's native ad.
-class QLMNativeJNI : public Scene {
+class QLMNativeJNI : public engine::Scene {
 public:
     static constexpr const char* SERVICE = "com/sdk/quillomar/QuillomARNativeAd";
 
-    QLMNativeJNI() : Scene("QLMNativeJNI") {}
-    static std::unique_ptr<Scene> createScene() { return std::make_unique<QLMNativeJNI>(); }
+    QLMNativeJNI() : engine::Scene("QLMNativeJNI") {}
+    static std::unique_ptr<engine::Scene> createScene() { return std::make_unique<QLMNativeJNI>(); }
 
-    static void showNativeAds() { host().call(SERVICE, "showNativeAds", {}); }
-    static void hideNativeAds() { host().call(SERVICE, "hideNativeAds", {}); }
+    static void showNativeAds() { engine::host().call(SERVICE, "showNativeAds", {}); }
+    static void hideNativeAds() { engine::host().call(SERVICE, "hideNativeAds", {}); }
 };
 
 }  // namespace salon

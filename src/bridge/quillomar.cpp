@@ -23,23 +23,23 @@ QuillomARRewardListener::~QuillomARRewardListener() {
 }
 
 int Quillomar::getBannerHeight() {
-    const long height = std::strtol(host().ask(SERVICE, "bannerHeight", {}).c_str(), nullptr, 10);
+    const long height = std::strtol(engine::host().ask(SERVICE, "bannerHeight", {}).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(height, INT_MIN, INT_MAX));
 }
 
 void Quillomar::showRectangleBanner(rectangleBannerPostion position) {
-    host().call(SERVICE, "showRectangleBanner", {static_cast<int>(position)});
+    engine::host().call(SERVICE, "showRectangleBanner", {static_cast<int>(position)});
 }
 
 void Quillomar::showIconAd(float x, float y, float width, float height) {
-    const Rect box = director().to_screen(Rect::around({x, y}, {width, height}));
-    host().call(SERVICE, "showIconAd",
-                {static_cast<int>(box.low.x), static_cast<int>(box.low.y), static_cast<int>(box.size().x),
-                 static_cast<int>(box.size().y)});
+    const engine::Rect box = engine::director().to_screen(engine::Rect::around({x, y}, {width, height}));
+    engine::host().call(SERVICE, "showIconAd",
+                        {static_cast<int>(box.low.x), static_cast<int>(box.low.y), static_cast<int>(box.size().x),
+                         static_cast<int>(box.size().y)});
 }
 
 void Quillomar::notify(Reward news) {
-    director().post([news] { deliver(news); });
+    engine::director().post([news] { deliver(news); });
 }
 
 }  // namespace salon

@@ -4,8 +4,6 @@
 
 namespace salon {
 
-using namespace engine;
-
 // What the host can report about a rewarded video.
 enum class Reward : std::uint8_t { Loaded, Failed, Earned };
 
@@ -56,8 +54,8 @@ public:
     static void notify(Reward news);
 
 private:
-    static void request(std::string_view method) { host().call(SERVICE, method, {}); }
-    static bool says_yes(std::string_view method) { return host().ask(SERVICE, method, {}) == "YES"; }
+    static void request(std::string_view method) { engine::host().call(SERVICE, method, {}); }
+    static bool says_yes(std::string_view method) { return engine::host().ask(SERVICE, method, {}) == "YES"; }
 };
 
 }  // namespace salon

@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "engine/waits.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ std::shared_ptr<Image> Assets::image(std::string_view name) {
 std::shared_ptr<Image> Assets::load_image(std::string_view name) {
     if (name.starts_with('/')) {
         const auto read = std::ranges::find(reading_, name, &Reading::path);
+        const Waiting waiting(read != reading_.end() ? "wait for reading" : "read", name);
         auto image =
             Image::of(read != reading_.end() ? read->pixels.get() : platform_.codec->read_png(std::string(name)));
         if (read != reading_.end()) reading_.erase(read);

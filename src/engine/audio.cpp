@@ -1,9 +1,14 @@
 #include "engine/audio.h"
 
+#include "engine/waits.h"
+
 namespace engine {
 
 void Audio::preload(std::string_view file) {
-    if (const std::string& path = assets_.path_of(file); !path.empty()) platform_.speaker->preload(path);
+    if (const std::string& path = assets_.path_of(file); !path.empty()) {
+        const Waiting waiting("decode sound", file);
+        platform_.speaker->preload(path);
+    }
 }
 
 int Audio::start(std::string_view file, bool loop, float volume) {
@@ -12,6 +17,7 @@ int Audio::start(std::string_view file, bool loop, float volume) {
     const std::string& path = assets_.path_of(file);
     if (path.empty()) return id;
     if (loop) loops_.push_back({id, std::string(file), false});
+    const Waiting waiting("start sound", file);
     platform_.speaker->play(id, path, loop, volume);
     return id;
 }

@@ -33,9 +33,9 @@ Engine::~Engine() {
 
 // A scene that is leaving hears nothing more; its fingers are seen to when it goes.
 void Engine::touch(Phase phase, int finger, Vec2 canvas_point) {
-    if (!awake_) return;
+    if (!awake_ || suspended_) return;
     if (phase == Phase::Began || phase == Phase::Cancelled) cancel_touch(finger);
-    if (phase == Phase::Began && !suspended_) {
+    if (phase == Phase::Began) {
         Finger& fresh = fingers_[finger] = {canvas_point, {}};
         scene()->offer({phase, finger, canvas_point, canvas_point}, fresh.followers);
     } else if (const auto known = fingers_.find(finger); known != fingers_.end()) {
@@ -52,6 +52,16 @@ void Engine::cancel_touch(int finger) {
     if (!known) return;
     const auto& [point, followers] = known.mapped();
     for (Node* follower : followers) follower->follow({Phase::Cancelled, finger, point, point});
+}
+
+void Engine::cancel_touches() {
+    while (!fingers_.empty()) cancel_touch(fingers_.begin()->first);
+}
+
+void Engine::suspend(bool suspended) {
+    if (suspended) cancel_touches();
+    suspended_ = suspended;
+    audio.hold(suspended);
 }
 
 void Engine::key_released(Key key) {
@@ -73,6 +83,9 @@ void Engine::run_posted_jobs() {
 }
 
 void Engine::step(double seconds) {
+    if (Waits::listened_to() && giving_back_.valid() &&
+        giving_back_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        Waits::note("the heap being given back, meanwhile", 0);
     run_posted_jobs();
     if (!suspended_) {
         seconds = std::clamp(seconds, 0.0, LONGEST_STEP);
@@ -94,8 +107,7 @@ void Engine::change_scene() {
     Change change = std::move(*std::exchange(change_, std::nullopt));
     // As a phone does when a dialog opens, the fingers on a scene that is covered are lifted before it
     // stands still. Those of a scene that goes are dropped with it.
-    if (change.scenes_to_drop == 0)
-        while (!fingers_.empty()) cancel_touch(fingers_.begin()->first);
+    if (change.scenes_to_drop == 0) cancel_touches();
     fingers_.clear();
     scenes_.resize(scenes_.size() - change.scenes_to_drop);
     if (change.next) scenes_.push_back(std::move(change.next));

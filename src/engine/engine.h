@@ -9,6 +9,7 @@
 #include "engine/particles.h"
 #include "engine/scheduler.h"
 #include "engine/store.h"
+#include "engine/waits.h"
 #include "engine/widgets.h"
 
 #include <future>
@@ -39,11 +40,9 @@ public:
     // Posted jobs, actions, timers, and a pending scene change. A long stall counts as a short one.
     void step(double seconds);
     void draw();
-    // While suspended, time stands still, no touch begins and nothing is heard.
-    void suspend(bool suspended) {
-        suspended_ = suspended;
-        audio.hold(suspended);
-    }
+    // While suspended, time stands still, nothing is heard and touches do nothing. As a phone does when
+    // an app leaves, going away ends every finger as a cancel, which is a lift.
+    void suspend(bool suspended);
 
     // Scene changes happen at the end of the step; until then the scene that asked takes no input and
     // stands still. A replacement also releases the scenes that lay covered, as nothing could return to them.
@@ -90,6 +89,7 @@ private:
     void leave(std::unique_ptr<Scene> next, std::size_t scenes_to_drop);
     void change_scene();
     void cancel_touch(int finger);
+    void cancel_touches();
     void run_posted_jobs();
 
     static inline Engine* current_ = nullptr;

@@ -26,7 +26,10 @@ void Label::set_text(std::string text) {
     text_ = std::move(text);
     const std::string& font = assets().path_of(style_.font);
     if (font.empty()) return;
-    set_image(Image::of(Engine::current().platform.codec->draw_text(font, style_, text_)));
+    {
+        const Waiting waiting("draw text", text_);
+        set_image(Image::of(Engine::current().platform.codec->draw_text(font, style_, text_)));
+    }
     if (size == Vec2{} && !text_.empty()) assets().report_corrupt(style_.font);
 }
 

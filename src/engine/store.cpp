@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/waits.h"
 
 #include <charconv>
 #include <fstream>
@@ -26,21 +27,24 @@ std::string print(std::variant<bool, int> value) {
 
 }  // namespace
 
+// Only something outside the game can damage the file, as its writes are atomic. What can still be read
+// is kept, the damaged file is set aside, and the next flush writes a whole one again.
 Store::Store(std::string path, Observer& observer) : path_(std::move(path)), observer_(observer) {
     if (!file_exists(path_) || load()) return;
-    values_.clear();
     set_aside();
+    changed_ = true;
 }
 
 bool Store::load() {
     std::ifstream file(path_);
+    bool whole = true;
     for (std::string line; std::getline(file, line);) {
         const auto split = line.rfind('=');
         const auto value = split == std::string::npos ? std::nullopt : parse(std::string_view(line).substr(split + 1));
-        if (!value) return false;
-        values_[line.substr(0, split)] = *value;
+        if (value) values_[line.substr(0, split)] = *value;
+        else whole = false;
     }
-    return file.eof();
+    return whole && file.eof();
 }
 
 void Store::set_aside() const {
@@ -66,6 +70,7 @@ void Store::flush() {
     if (!std::exchange(changed_, false)) return;
     std::string text;
     for (const auto& [key, value] : values_) text.append(key).append("=").append(print(value)).append("\n");
+    const Waiting waiting("write", "settings");
     replace_file(path_, text);
 }
 

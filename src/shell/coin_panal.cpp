@@ -20,7 +20,6 @@ Action pulse_once() {
 coin_panal::coin_panal() {
     Next_Btn->run(pulse(1.1f, 1));
     Ad_Icon->run(pulse(1.1f, 1));
-    schedule_once(&coin_panal::EnabledKeyBack, 1.5f);
     touches = Touches::Shared;
 }
 
@@ -34,16 +33,16 @@ void coin_panal::touch_began(const Touch& touch) {
     if (Press_Guard->busy()) return;
     // Each button's scene comes when its press has played; its pictures are decoded meanwhile.
     if (accepts_tap(Level_Btn, touch.point)) {
-        director().foresee("Exit_PopUp_Ad_View");
+        director().foresee(Exit_PopUp_Ad_View::NAME);
         press(Level_Btn, [] { Replace_Level(); });
     } else if (NewGame_Btn->contains(touch.point) && !NewGame_Btn->busy()) {
         Tap_Sound();
-        director().foresee("PlayArea_NewScreen");
+        director().foresee(PlayArea_NewScreen::NAME);
         press(NewGame_Btn, [] { director().push_scene(PlayArea_NewScreen::createScene()); });
     } else if (accepts_tap(Back_Btn, touch.point)) {
         press(Back_Btn, [] { Replace_Back(); });
     } else if (accepts_tap(Next_Btn, touch.point)) {
-        director().foresee("LoadingScreen_Complete");
+        director().foresee(LoadingScreen_Complete::NAME);
         press(Next_Btn, [this] { Replace_Next(); });
     } else if (accepts_tap(MoreGame_Btn, touch.point)) {
         Quillomar::showMoreApps();

@@ -33,8 +33,6 @@ public:
     // One touch's worth of rubbing `targets` nodes through `range` of opacity, `stride` at a time.
     void OpacityManage(float range, float stride, float targets, Node* node, bool up);
     static void Tap_Sound() { audio().play("tapbutton.mp3"); }
-    static void Start_Vocal() { audio().play(""); }
-    void EnabledKeyBack() {}
     void key_released(Key key);
 
 private:

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/engine_words.h"
 
 namespace salon {
-
-using namespace engine;
 
 constexpr int LEVEL_COUNT = 9;
 

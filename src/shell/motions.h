@@ -2,11 +2,9 @@
 
 // The small motions that every screen is made of.
 
-#include "engine/engine.h"
+#include "shell/engine_words.h"
 
 namespace salon {
-
-using namespace engine;
 
 // Where things wait until they are needed.
 constexpr Vec2 PARKED{10000, 10000};

@@ -3,6 +3,7 @@
 // What the screens hand on to each other. None of it outlives the run.
 
 #include "bridge/quillomar.h"
+#include "shell/engine_words.h"
 
 #include <array>
 

@@ -45,6 +45,20 @@ TEST_F(BackSpa, RubsEndOnTheirExactMove) {
     }
 }
 
+// The bar fills as the wax goes on, so that it is full only when every patch is waxed; none is
+// finished for the child at the end.
+TEST_F(BackSpa, TheWaxBarIsFullWhenEveryPatchIsWaxed) {
+    ASSERT_TRUE(play_to(Stage::Wax));
+    std::vector<int> laid;
+    ASSERT_TRUE(finger.play_until([&] {
+        if (view().Step_No != Stage::Wax) return true;
+        laid.clear();
+        for (const Sprite* patch : view().Wax_Patch) laid.push_back(patch->opacity);
+        return false;
+    }));
+    EXPECT_THAT(laid, testing::Each(testing::Ge(200)));
+}
+
 TEST_F(BackSpa, SteamSoftensTheFoamInThreeLooksAndLeavesItWhole) {
     ASSERT_TRUE(play_to(Stage::Steam));
     std::vector<std::string> looks;

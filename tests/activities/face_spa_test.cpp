@@ -29,12 +29,14 @@ TEST_F(FaceSpa, TheHintAfterLettingGoLeadsOn) {
         {Stage::WipeCleanser, 0}, {Stage::Steam, 0},    {Stage::WipeScrub, 0}, {Stage::RosePowder, 0},
         {Stage::Mask, 0},         {Stage::WipeMask, 0}, {Stage::WipeCream, 0},
     };
-    // A reward also counts as going on, so that a step that ends where it began is seen to end.
+    // A reward, the steam and a rose thing in the bowl also count as going on, so that a step that ends
+    // where it began is seen to end.
     const auto stage = [this] {
         const auto rewards = std::ranges::count_if(
             player.particles(), [](const std::string& file) { return file.starts_with("ToolEndParticle"); });
-        return format("%d/%d/%d/%d/%ld", static_cast<int>(view().Step_No), view().Tool_No, view().Rose_Item_No,
-                      view().Pick_Count, rewards);
+        const bool busy = view().Steam_Smoke->busy() || view().Bowl_Powder->busy() || view().Bowl_Rose->busy();
+        return format("%d/%d/%d/%d/%ld/%d", static_cast<int>(view().Step_No), view().Tool_No, view().Rose_Item_No,
+                      view().Pick_Count, rewards, busy);
     };
     for (const auto& [held, done] : let_go) {
         SCOPED_TRACE(format("stage %d after %d", static_cast<int>(held), done));
@@ -85,6 +87,40 @@ TEST_F(FaceSpa, RubsEndOnTheirExactMove) {
         int moves = 0;
         for (; view().Step_No == stage && moves < 1000; ++moves) player.move(at);
         EXPECT_EQ(moves, expected) << "stage " << static_cast<int>(stage);
+    }
+}
+
+// What is carried is taken 10 points from where its hint ends, but not on its way there from the tray.
+TEST_F(FaceSpa, WhatIsCarriedIsTakenNearWhereItsHintEndsAndNotOnTheWay) {
+    // clang-format off
+    const std::tuple<Stage, Vec2, Vec2> drops[] = {
+        // stage            on the way  near the end
+        {Stage::DipTowel,   {560, 110}, {640, 133}},
+        {Stage::LayStrip,   {440, 300}, {360, 493}},
+        {Stage::Steam,      {435, 333}, {370, 503}},
+        {Stage::RosePowder, {577, 319}, {376, 438}},
+    };
+    // clang-format on
+    for (const auto& [stage, on_the_way, near_the_end] : drops) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        ASSERT_TRUE(play_to(stage));
+        player.move(on_the_way);
+        EXPECT_EQ(view().Step_No, stage);
+        player.move(near_the_end);
+        EXPECT_NE(view().Step_No, stage);
+    }
+}
+
+// The drops trickle, and lie apart; the towel dries one with every move within 40 points of where its
+// hint ends.
+TEST_F(FaceSpa, EveryMoveNearWhereTheDryingHintEndsDries) {
+    ASSERT_TRUE(play_to(Stage::Dry));
+    for (int move = 0; move < 120; ++move) {
+        const float angle = static_cast<float>(move) * 0.7f;
+        const Vec2 at = Vec2{370, 493} + Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(move % 5 * 10);
+        const float before = view().Progress_Bar->percent();
+        player.move(at);
+        EXPECT_GT(view().Progress_Bar->percent(), before) << at.x << ", " << at.y;
     }
 }
 

@@ -10,7 +10,7 @@ using Feet = LegSpa_Feet;
 
 template <class View>
 struct Half : LevelTest<View, 3> {
-    using LevelTest<View, 3>::player, LevelTest<View, 3>::finger, LevelTest<View, 3>::view;
+    using LevelTest<View, 3>::player, LevelTest<View, 3>::finger, LevelTest<View, 3>::view, LevelTest<View, 3>::play_to;
 
     // Moves to that point until the step has ended.
     int moves_to_finish(Vec2 at) {
@@ -31,6 +31,31 @@ struct Half : LevelTest<View, 3> {
         finger.lift();
         player.wait(1.9);
         return view().Hand_Pointer->position;
+    }
+
+    // Plays the tool until one of its two parts is done, lets go, and expects the reminder at the other.
+    void expect_reminded_of_the_other(int step, LegSpa::Pair View::*parts, int finished) {
+        ASSERT_TRUE(play_to(step));
+        ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
+        const auto& pair = view().*parts;
+        const int left = pair[1]->opacity == finished ? 2 : 1;
+        ASSERT_NE(pair[left]->opacity, finished);
+        EXPECT_EQ(reminder(), pair[left]->position) << "stage " << step;
+    }
+
+    // Plays the tool until it has done its first part and is back by itself. Answers how long the hint hand
+    // then took to show, and where its glide ends.
+    std::pair<double, Vec2> hint_when_back(int step) {
+        if (!play_to(step)) return {};
+        const Sprite* thumb = view().in_hand()->thumb;
+        if (!finger.play_until([&] { return view().Parts_Done == 1; })) return {};
+        finger.lift();
+        for (int frame = 0; frame < 600 && !thumb->visible; ++frame) player.frame();
+        const double back = director().time();
+        for (int frame = 0; frame < 120 && view().Hand_Pointer->opacity == 0; ++frame) player.frame();
+        const double shown = director().time();
+        player.wait(1);
+        return {shown - back, view().Hand_Pointer->position};
     }
 
     // Waits for the tool to be offered with its hint, takes it where the hint starts and follows the hint
@@ -81,6 +106,10 @@ TEST_F(LegHalf, PlaysThroughTheFeetToNextByFollowingTheHints) {
     EXPECT_EQ(times_played("cheer.mp3"), 1);
 }
 
+TEST_F(LegHalf, TheBowlAndTheClockFadeADimOverTheWholeFrame) {
+    EXPECT_GT(frames_fading({"BA_popBlack_bg.png", "BA_clock_backScreen.png"}), 50);
+}
+
 TEST_F(LegHalf, CanBeFinishedUnderABannerAfterDroppingEveryTool) {
     show_banner();
     std::set<std::pair<std::string, int>> dropped;
@@ -121,6 +150,18 @@ TEST_F(FeetHalf, ABottlePoursOnlyWhereItsHintEnds) {
     EXPECT_EQ(view().Shampoo_Spot[2]->opacity, 0);
 }
 
+// A multiplied tint only darkens: the soaked feet are lit by a glow instead, and the rose water has a drawn pool.
+TEST_F(FeetHalf, TheSoakLeavesTheFeetLighterAndTheRoseWaterPink) {
+    const auto untinted = [](const Sprite* sprite) {
+        return sprite->tint.r == 255 && sprite->tint.g == 255 && sprite->tint.b == 255;
+    };
+    ASSERT_TRUE(play_to(Feet::PickAlmondOil));
+    EXPECT_TRUE(untinted(view().Feet));
+    EXPECT_TRUE(untinted(view().Soak_Bowl));
+    EXPECT_EQ(view().Feet_Glow->opacity, 255);
+    EXPECT_EQ(view().Rose_Pool->opacity, 255);
+}
+
 // Into the bowl, the bottles pour and the tub is tipped within the last third of their hints.
 TEST_F(FeetHalf, TheBowlIsFilledWhereTheHintsEnd) {
     for (const Feet::Stage step : {Feet::FillBowl, Feet::PourCoconutOil, Feet::PourRoseWater, Feet::PourPetals}) {
@@ -156,6 +197,23 @@ TEST_F(LegHalf, RubsEndOnTheirExactMove) {
     }
 }
 
+// The knob rubs the lotion in as it goes: by the last move the drops are all but gone and the legs
+// shine, rather than changing all at once at the end.
+TEST_F(LegHalf, TheMassageRubsTheLotionIn) {
+    ASSERT_TRUE(play_to(Leg::MassageLegs));
+    std::vector<int> drops;
+    int layer = 0;
+    ASSERT_TRUE(finger.play_until([&] {
+        if (view().Step_No == Leg::LegsDone) return true;
+        drops.clear();
+        for (const Sprite* drop : view().Lotion_Drop) drops.push_back(drop->opacity);
+        layer = view().Lotion_Layer->opacity;
+        return false;
+    }));
+    EXPECT_THAT(drops, testing::Each(testing::Le(20)));
+    EXPECT_GE(layer, 200);
+}
+
 TEST_F(LegHalf, LettingGoKeepsTheProgressAndPointsAtTheLegWorkedOn) {
     ASSERT_TRUE(play_to(Leg::WipeFoam));
     for (int move = 0; move < 100; ++move) player.move({500, 450});
@@ -167,8 +225,63 @@ TEST_F(LegHalf, LettingGoKeepsTheProgressAndPointsAtTheLegWorkedOn) {
     ASSERT_TRUE(play_to(Leg::WipeFoam));
     for (int move = 0; move < 145; ++move) player.move({500, 450});
     EXPECT_EQ(view().Parts_Done, 1);
+    EXPECT_EQ(reminder(), view().Cleanser_Foam[1]->position) << "once a leg is done, at the other";
+}
+
+// Once one part is done, a tool let go is reminded of at a part still to do, whether its parts are rubbed
+// off, rubbed on, or lowered by what is rubbed on.
+TEST_F(LegHalf, AReminderPointsAtAPartStillToDo) {
+    expect_reminded_of_the_other(Leg::Foam, &Leg::Cleanser_Drop, 0);
+    expect_reminded_of_the_other(Leg::PaintCream, &Leg::Cream_Layer, 255);
+    expect_reminded_of_the_other(Leg::RinseLegs, &Leg::Mask_Layer, 0);
+    expect_reminded_of_the_other(Leg::PaintHairCream, &Leg::Hair_Cream, 255);
+}
+
+TEST_F(FeetHalf, AReminderPointsAtAPartStillToDo) {
+    expect_reminded_of_the_other(Feet::Lather, &Feet::Shampoo_Spot, 0);
+    expect_reminded_of_the_other(Feet::FileCracks, &Feet::Crack, 0);
+    expect_reminded_of_the_other(Feet::Soak, &Feet::Antiseptic_Spot, 255);
+}
+
+// The towel for the six drops, let go before any is dry, shows nothing; once one is, it points at one left.
+TEST_F(LegHalf, TheDryingTowelIsRemindedOfOnceADropIsDry) {
+    ASSERT_TRUE(play_to(Leg::DryLegs));
     finger.lift();
-    EXPECT_FALSE(view().Hand_Pointer->busy()) << "no reminder once a leg is done";
+    EXPECT_FALSE(view().Hand_Pointer->busy());
+    ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
+    const Vec2 end = reminder();
+    EXPECT_TRUE(std::ranges::any_of(view().Water_Drop,
+                                    [&](const Sprite* drop) { return drop->opacity > 0 && drop->position == end; }));
+}
+
+// A tool that comes back by itself from its first part shows, within a second, the way to the second.
+TEST_F(LegHalf, AToolBackWithWorkLeftHintsAtIt) {
+    for (const auto& [step, parts] : {std::pair{Leg::PourCleanser, &Leg::Cleanser_Drop},
+                                      {Leg::ScrapeHair, &Leg::Scraper_Target},
+                                      {Leg::PourLotion, &Leg::Lotion_Drop}}) {
+        const auto [after, end] = hint_when_back(step);
+        EXPECT_LE(after, 1) << "stage " << step;
+        EXPECT_EQ(end, (view().*parts)[3 - view().Part_Index]->position) << "stage " << step;
+    }
+}
+
+TEST_F(FeetHalf, AToolBackWithWorkLeftHintsAtIt) {
+    for (const auto& [step, parts] :
+         {std::pair{Feet::PourShampoo, &Feet::Shampoo_Spot}, {Feet::DropAlmondOil, &Feet::Oil_Target}}) {
+        const auto [after, end] = hint_when_back(step);
+        EXPECT_LE(after, 1) << "stage " << step;
+        EXPECT_EQ(end, (view().*parts)[3 - view().Part_Index]->position) << "stage " << step;
+    }
+}
+
+// The knob is let go when the first foot is done, though the finger still strokes.
+TEST_F(FeetHalf, TheKnobIsRemindedOfWhenTheFirstFootIsDone) {
+    ASSERT_TRUE(play_to(Feet::ChangingFeet));
+    const double done = director().time();
+    for (float y = 500; view().Hand_Pointer->opacity == 0 && director().time() < done + 2; y = 1060 - y)
+        player.move({100, y});
+    EXPECT_LE(director().time() - done, 1);
+    EXPECT_TRUE(view().Slider.Slider_Knob->contains(view().Hand_Pointer->position));
 }
 
 TEST_F(LegHalf, AReminderIgnoresThePartLeftByAnEarlierTool) {
@@ -182,7 +295,16 @@ TEST_F(LegHalf, AReminderIgnoresThePartLeftByAnEarlierTool) {
 TEST_F(FeetHalf, AReminderIgnoresTheDropDriedLast) {
     ASSERT_TRUE(play_to(Feet::FileCracks));
     ASSERT_GT(view().Part_Index, 2);
-    EXPECT_EQ(reminder(), (Vec2{205, 787}));
+    EXPECT_EQ(reminder(), (Vec2{246, 789}));
+}
+
+// The scraper and the lotion are reminded of as they came, whatever leg an earlier tool worked on last.
+TEST_F(LegHalf, AnUntouchedScraperOrLotionIsRemindedOf) {
+    for (const auto& [step, end] : {std::pair{Leg::ScrapeHair, Vec2{314, 718}}, {Leg::PourLotion, {304, 548}}}) {
+        ASSERT_TRUE(play_to(step));
+        ASSERT_NE(view().Part_Index, 0);
+        EXPECT_EQ(reminder(), end) << "stage " << step;
+    }
 }
 
 // The warm towel and the towel are always reminded of: once a part is done, at one that is left.
@@ -200,21 +322,24 @@ TEST_F(FeetHalf, AReminderPointsAtWhatIsLeft) {
                                     [&](const Sprite* drop) { return drop->opacity > 0 && drop->position == end; }));
 }
 
-// A knob that was let go up its track is reminded of from where it is, towards a zone still to massage.
+// A knob that was let go up its track is reminded of from where it is, in a glide long enough to follow,
+// to where the hand massages the zone nearest to done.
 TEST_F(LegHalf, TheKnobIsRemindedOfFromWhereItWasLetGo) {
     ASSERT_TRUE(play_to(Leg::MassageLegs));
     const MassageSlider& slider = view().Slider;
     ASSERT_TRUE(finger.play_until([&] { return view().Parts_Done == 1; }));
     finger.lift();
+    const Sprite* nearest_to_done = nullptr;
+    for (const Sprite* zone : view().Slider_Marker)
+        if (zone->opacity > 0 && (!nearest_to_done || zone->opacity < nearest_to_done->opacity)) nearest_to_done = zone;
+    ASSERT_TRUE(nearest_to_done);
     player.wait(0.1);
     const Vec2 from = view().Hand_Pointer->position;
     EXPECT_TRUE(Rect::around(from, {20, 20}).cut_to(slider.Slider_Knob->box()).size() == (Vec2{20, 20}));
     player.wait(1.2);
     const Vec2 to = view().Hand_Pointer->position;
-    EXPECT_GE(std::abs(to.y - from.y), 30);
-    EXPECT_TRUE(std::ranges::any_of(view().Slider_Marker, [&](const Sprite* zone) {
-        return zone->opacity > 0 && std::abs(zone->position.y - (to.y + 3)) <= 30;
-    }));
+    EXPECT_GE(std::abs(to.y - from.y), 50);
+    EXPECT_LE(std::abs(nearest_to_done->position.y - (to.y + 3)), 25);
 }
 
 TEST_F(LegHalf, IngredientsAreTakenOnlyInTheirTurn) {

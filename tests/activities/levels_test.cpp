@@ -1,7 +1,8 @@
 #include "activities/levels.h"
 
-#include "hosts/scripted/player.h"
+#include "routes/routes.h"
 #include "shell/numbered.h"
+#include "shell/screens/between_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,12 @@ TEST(Levels, EachRowOpensItsOwnActivityAndOtherNumbersNothing) {
         player.open(level);
         EXPECT_EQ(director().scene()->name(), SCENES[level]);
     }
+}
+
+// A scene of the game's list that no route knows would stop every play that reaches it.
+TEST(Levels, EveryListedSceneButTheOneBetweenLevelsHasARoute) {
+    for (const auto& [name, make] : every_scene())
+        EXPECT_EQ(route_of(name) == nullptr, name == std::string_view(LoadingScreen_Complete::NAME)) << name;
 }
 
 }  // namespace

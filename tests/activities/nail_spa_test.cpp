@@ -10,6 +10,7 @@ constexpr auto KEY = "nail_polish_key";
 
 template <class View, int LEVEL>
 struct NailSpaTest : LevelTest<View, LEVEL> {
+    using Spa = View;
     static constexpr int NUMBER = LEVEL;
 
     ColourPanel& panel() { return *this->view().Panel; }
@@ -79,6 +80,50 @@ TEST_F(Manicure, PlaysFromTheBraceletToNext) {
     EXPECT_EQ(times_played("ClockTreeing.mp3"), 1);
 }
 
+// The rub hand is much bigger than a blob of cream: its hint stops short of the blob, so that the hand meets
+// it only near the end of the glide, and every stroke round that end rubs it.
+TEST_F(Pedicure, TheRubHandMeetsItsBlobWhereItsHintEnds) {
+    ASSERT_TRUE(finger.play_until([&] {
+        return view().step().stage == Pedicure_View::MASSAGE && view().Step_No == Pedicure_View::MASSAGE - 1 &&
+               view().Touch_Lock == 0;
+    }));
+    finger.lift();
+    for (int frame = 0; frame < 300 && view().Hand_Pointer->opacity != 255; ++frame) player.frame();
+    const Vec2 start = view().Hand_Pointer->position + NailSpa::FINGERTIP;
+    player.wait(1);
+    const Vec2 end = view().Hand_Pointer->position + NailSpa::FINGERTIP;
+
+    player.down(start);
+    ASSERT_EQ(view().Step_No, Pedicure_View::MASSAGE);
+    std::optional<float> met_at;
+    for (int move = 1; move <= 60 && !met_at; ++move) {
+        const Vec2 at = start + (end - start) * (static_cast<float>(move) / 60);
+        player.move(at);
+        if (view().Progress_Bar->percent() > 0) met_at = (end - at).length();
+    }
+    ASSERT_TRUE(met_at);
+    EXPECT_LE(*met_at, (end - start).length() / 3);
+    for (int stroke = 0; stroke < 16; ++stroke) {
+        const float before = view().Progress_Bar->percent(), turn = static_cast<float>(stroke) * 0.4f;
+        player.move(end + Vec2{std::cos(turn), std::sin(turn)} * 40);
+        EXPECT_GT(view().Progress_Bar->percent(), before) << "stroke " << stroke;
+    }
+}
+
+// The dust comes off while the hand is rubbed in the tub, and the towel later finds nothing more to take.
+TEST_F(Manicure, TheHandComesOutOfTheTubClean) {
+    ASSERT_TRUE(play_to(Manicure_View::WASH));
+    const Sprite* dust = view().Hand_Dust;
+    ASSERT_EQ(dust->opacity, 255);
+    ASSERT_TRUE(play_to(Manicure_View::PUSH - 1));
+    ASSERT_TRUE(finger.play_until([&] { return view().Pillow->visible; }));
+    EXPECT_EQ(dust->opacity, 0);
+    ASSERT_TRUE(play_to(Manicure_View::DRY));
+    for (int move = 0; move < 10; ++move) player.move(CENTRE);
+    ASSERT_EQ(view().Hand_Dirt->opacity, 10);
+    EXPECT_EQ(dust->opacity, 0);
+}
+
 TEST_F(Pedicure, RubsEndOnTheirExactMove) {
     expect_strokes({{Pedicure_View::SHAPE, {{406, 299}, {737, 298}}, 496},
                     {Pedicure_View::LATHER, {{233, 680}, {557, 680}}, 496},
@@ -92,6 +137,10 @@ TEST_F(Manicure, RubsEndOnTheirExactMove) {
                     {Manicure_View::RINSE, {CENTRE}, 250},
                     {Manicure_View::MASSAGE_CREAM, {{379, 820}}, 99},
                     {Manicure_View::MOISTURIZER, {{379, 820}}, 99}});
+}
+
+TYPED_TEST(BothNailSpas, TheClockFadesADimOverTheWholeFrame) {
+    EXPECT_GT(this->frames_fading({"PV_clock_back.png"}), 50);
 }
 
 TYPED_TEST(BothNailSpas, CanBeFinishedUnderABannerAfterLettingGoOfAndLosingEveryTool) {
@@ -214,6 +263,22 @@ TEST_F(Manicure, TheEmptyStackOfStripsGivesNoFifth) {
     player.tap({615, 75});
     EXPECT_EQ(view().Step_No, Manicure_View::RIP_STRIP);
     EXPECT_THAT(player.sounds(), IsEmpty());
+}
+
+// The shower sprays while it rinses, and stops with the rinse: not a drop as it leaves, or after.
+TYPED_TEST(BothNailSpas, TheShowerStopsSprayingWhenTheRinseIsDone) {
+    constexpr int RINSE = TypeParam::Spa::RINSE;
+    ASSERT_TRUE(this->play_to(RINSE));
+    const Particles* spray = this->view().Shower_Particle;
+    bool sprayed = false;
+    ASSERT_TRUE(this->finger.play_until([&] {
+        sprayed |= spray->visible;
+        return this->view().Step_No != RINSE;
+    }));
+    EXPECT_TRUE(sprayed);
+    for (int frame = 0; frame < 120 && !spray->visible; ++frame) this->finger.step();
+    EXPECT_FALSE(spray->visible);
+    EXPECT_THAT(this->player.loops(), Not(Contains("shower.mp3")));
 }
 
 TYPED_TEST(BothNailSpas, TheHiddenPageIsNoWayPastALock) {

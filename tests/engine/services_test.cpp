@@ -21,15 +21,21 @@ TEST_F(Services, AStoredValueReachesTheDiskWithinTheFrame) {
     EXPECT_FALSE(after_a_kill.get_bool("absent"));
 }
 
-TEST_F(Services, ACorruptStoreIsSetAsideNotOverwritten) {
-    for (const char* damage : {"good=1\nbad", "good=1\nbad=12x\n"}) {
+// Something outside the game damaged a line: the rest is kept, and the damaged file set aside.
+TEST_F(Services, ADamagedLineLosesOnlyItselfAndTheFileIsSetAside) {
+    const std::string damages[] = {"good=1\nbad\nlater=true\n", "good=1\nbad=12x\nlater=true",
+                                   "good=1\n\xff\x01=\nlater=true\n"};
+    for (const std::string& damage : damages) {
         Store damaged(folder.write("old", damage), silent<Observer>());
-        EXPECT_EQ(damaged.get_int("good"), 0);
-        damaged.set("fresh", 1);
+        EXPECT_EQ(damaged.get_int("good"), 1);
+        EXPECT_TRUE(damaged.get_bool("later"));
+        EXPECT_FALSE(damaged.get_bool("bad"));
+        damaged.flush();
+        EXPECT_EQ(contents(folder.path + "/old"), "good=1\nlater=true\n") << "written whole at once";
     }
-    EXPECT_EQ(contents(folder.path + "/old"), "fresh=1\n");
-    EXPECT_EQ(contents(folder.path + "/old.corrupt"), "good=1\nbad");
-    EXPECT_EQ(contents(folder.path + "/old.corrupt2"), "good=1\nbad=12x\n");
+    EXPECT_EQ(contents(folder.path + "/old.corrupt"), damages[0]);
+    EXPECT_EQ(contents(folder.path + "/old.corrupt2"), damages[1]);
+    EXPECT_EQ(contents(folder.path + "/old.corrupt3"), damages[2]);
 }
 
 TEST_F(Services, AFullDiskLeavesTheOldStoreWhole) {

@@ -157,6 +157,25 @@ TEST_F(Touches, EndAsLiftsWhenCancelledOrWhenTheirSceneIsCoveredAndAreDroppedWit
     EXPECT_THAT(trace, ElementsAre("held", "10>15"));
 }
 
+// As a phone does when an app leaves: every finger is cancelled, and nothing done while away counts.
+TEST_F(Touches, EndAsCancelsWhenTheGameGoesAwayAndDoNothingWhileAway) {
+    scene->add<Holder>(0, trace, "held", Layer::Touches::Shared);
+    game.touch(Phase::Began, 0, {10, 10});
+    game.touch(Phase::Moved, 0, {10, 15});
+    game.suspend(true);
+    game.touch(Phase::Moved, 0, {10, 40});
+    for (int finger : {1, 0}) {
+        game.touch(Phase::Began, finger, {10, 20});
+        game.touch(Phase::Moved, finger, {10, 30});
+        game.touch(Phase::Ended, finger, {10, 30});
+    }
+    game.suspend(false);
+    game.touch(Phase::Moved, 0, {10, 50});
+    game.touch(Phase::Ended, 0, {10, 50});
+    frames(1);
+    EXPECT_THAT(trace, ElementsAre("held", "10>15", "held up at 15", "held runs on"));
+}
+
 TEST_F(Touches, EachFingerHasItsOwnPreviousPointInTheLayersSpace) {
     Listener* squeezed = listen(scene, 0, "down");
     squeezed->anchor = {0.5f, 0};

@@ -10,9 +10,10 @@ constexpr float PACE = 30;         // points a frame, as a quick finger goes
 constexpr float NEAR_END = 40;     // where rubbing still counts as where the hint ends
 constexpr float JUMP = 45;         // farther in one frame is a hint that starts its round again
 constexpr int WATCH_FRAMES = 180;  // longer than one round of any hint, and its wait
-constexpr int TAP_FRAMES = 90;     // for a tap to take effect
+constexpr int TAP_FRAMES = 90;     // for a tap, or a let-go, to take effect
 constexpr int RUB_FRAMES = 25 * 60;
 constexpr int QUIET_FRAMES = 8 * 60;  // without a hint, after which the route plays on
+constexpr double HINT_BACK = 1;       // seconds for a hint to show again when its tool is home
 
 float extent(const std::vector<Vec2>& path) {
     float far = 0;
@@ -102,10 +103,34 @@ void HintWalker::fail(const Hint& hint, const std::string& what) {
                               stage_().c_str()));
 }
 
-void HintWalker::move_to(Vec2& at, Vec2 to, float pace) {
+bool HintWalker::move_to(Vec2& at, Vec2 to, float pace) {
+    const Look was = look();
     const Vec2 way = to - at;
     at = way.length() <= pace ? to : at + way * (pace / way.length());
     player_.move(at);
+    return look() != was;
+}
+
+HintWalker::Look HintWalker::look() const {
+    Look seen{{}, counts ? counts() : std::string()};
+    for (const Sprite* sprite : player_.sprites()) {
+        if (sprite->busy()) {
+            seen.nodes.emplace_back();
+            continue;
+        }
+        const auto* bar = dynamic_cast<const ProgressBar*>(sprite);
+        seen.nodes.push_back({sprite->opacity, sprite->visible, sprite->tag, bar ? bar->percent() : 0});
+    }
+    return seen;
+}
+
+std::string HintWalker::picture_at(Vec2 at) const {
+    std::string picture;
+    for (const Sprite* sprite : player_.sprites())
+        if (sprite->shown_with_ancestors() && sprite->opacity > 0 && !tips_.contains(sprite->image_name()) &&
+            sprite->to_canvas().hull({{}, sprite->size}).contains(at))
+            picture = sprite->image_name();
+    return picture;
 }
 
 void HintWalker::tap(const Hint& hint) {
@@ -119,33 +144,65 @@ void HintWalker::tap(const Hint& hint) {
     fail(hint, format("a tap at %s did nothing", point(hint.start() + nudge).c_str()));
 }
 
+// Where the hint ends, a move that counts shows a tool that rubs; for any other, the finger lets go there.
 void HintWalker::glide(const Hint& hint) {
     const std::string before = stage_();
     Vec2 at = hint.start() + nudge;
+    const std::string tool = picture_at(at);
     player_.down(at);
     const std::string held = stage_();
-    const auto lift = [&] { player_.up(at); };
     if (held == before) {
         fail(hint, format("a finger put down at %s took nothing", point(at).c_str()));
-        return lift();
+        return player_.up(at);
     }
 
+    // Once it has done its step, its tool may go home by itself, and must then show its hint again.
+    const auto went_on = [&] { returning_ = Return{hint, tool, {}}; };
+    bool counted = false;
     for (Vec2 next : hint.path) {
         while (at != next + nudge) {
-            move_to(at, next + nudge, PACE);
+            counted = move_to(at, next + nudge, PACE);
             if (!gone_on(before, held)) continue;
             if ((at - hint.end()).length() > std::max(NEAR_END, length(hint.path) / 3))
                 fail(hint, format("it did its work on the way, at %s", point(at).c_str()));
-            return lift();
+            player_.up(at);
+            return went_on();
         }
     }
+    if (counted) rub(hint, at, before, held);
+    player_.up(at);
+    for (int frame = 0; frame < TAP_FRAMES && !gone_on(before, held); ++frame) player_.frame();
+    if (gone_on(before, held)) went_on();
+    else if (!counted) fail(hint, format("let go at %s, it did nothing", point(at).c_str()));
+}
+
+// Every move within NEAR_END of the end must count, as one over the tool's target does.
+void HintWalker::rub(const Hint& hint, Vec2& at, const std::string& before, const std::string& held) {
     const Vec2 sway[] = {{30, 0}, {-30, 0}, {20, 15}, {-20, -15}};
-    for (int frame = 0; frame < RUB_FRAMES; ++frame) {
-        move_to(at, hint.end() + sway[frame / 2 % 4], PACE);
-        if (gone_on(before, held)) return lift();
+    int moves = 0, missed = 0;
+    while (moves < RUB_FRAMES && !gone_on(before, held)) {
+        const bool counted = move_to(at, hint.end() + nudge + sway[moves / 2 % 4], PACE);
+        ++moves;
+        missed += counted || gone_on(before, held) ? 0 : 1;
     }
-    fail(hint, "rubbing where it ends did nothing");
-    lift();
+    if (!gone_on(before, held)) fail(hint, "rubbing where it ends did nothing");
+    else if (missed > 2 + moves / 20)
+        fail(hint, format("rubbing where it ends, %d of %d moves did not count", missed, moves));
+}
+
+bool HintWalker::hint_overdue() {
+    if (!returning_) return false;
+    const Gesture wanted = next_gesture();
+    if (wanted.kind != Gesture::Kind::Press) return false;
+    if (picture_at(wanted.at) != returning_->tool) {
+        returning_.reset();
+        return false;
+    }
+    if (!returning_->home_at) returning_->home_at = director().time();
+    if (director().time() - *returning_->home_at <= HINT_BACK) return false;
+    fail(returning_->hint, "its tool went home with work left, and no hint came back for it within 1 s");
+    returning_.reset();
+    return true;
 }
 
 void HintWalker::walk(const Hint& hint) {
@@ -174,14 +231,17 @@ bool HintWalker::play_until(const std::function<bool()>& done, double limit) {
         if (failed_at) quiet = QUIET_FRAMES;
         failed_at.reset();
         if (const auto hint = watch(quiet > 0)) {
+            returning_.reset();
             const auto failed = failures.size();
             walk(*hint);
             if (failures.size() > failed) failed_at = stage_();
             quiet = 0;
-        } else if (++quiet < QUIET_FRAMES) {
-            player_.frame();
-        } else {
+        } else if (hint_overdue() || quiet >= QUIET_FRAMES) {
+            quiet = QUIET_FRAMES;
             finger_.step();
+        } else {
+            ++quiet;
+            player_.frame();
         }
     }
     return done();

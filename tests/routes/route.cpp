@@ -1,5 +1,7 @@
 #include "routes/route.h"
 
+#include "shell/screens/between_levels.h"
+
 namespace salon {
 
 void Finger::step() {
@@ -43,7 +45,7 @@ bool Finger::play_until(const std::function<bool()>& done, double limit) {
 }
 
 bool Finger::play_level() {
-    return play_until([] { return director().scene() && director().scene()->name() == "LoadingScreen_Complete"; });
+    return play_until([] { return director().scene() && director().scene()->name() == LoadingScreen_Complete::NAME; });
 }
 
 }  // namespace salon

@@ -5,6 +5,10 @@
 
 namespace salon {
 
+// The route of the scene of that name, or null for a scene that plays itself.
+using Route = Gesture (*)(Scene&);
+Route route_of(std::string_view scene);
+
 // Each is given its own scene.
 Gesture main_menu_route(Scene& scene);
 Gesture level_list_route(Scene& scene);

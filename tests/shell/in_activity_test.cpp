@@ -107,7 +107,7 @@ TEST_F(InActivity, TheExitPopupPausesItAndNoResumesIt) {
 // A phone on its home screen plays nothing of the salon. Back, it plays on what the game had not paused.
 TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlSpeaker speaker;
+    engine::SdlSpeaker speaker;
     ShellPlayer player({.speaker = &speaker});
     player.start(1);
     const Names both{ShellPlayer::MUSIC, "CR_Shower.mp3"};
@@ -116,7 +116,7 @@ TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
     const auto heard = [&] {
         Names playing;
         for (const std::string& file : both)
-            for (const Mixer::Playing& sound : speaker.mixer().playing())
+            for (const engine::Mixer::Playing& sound : speaker.mixer().playing())
                 if (sound.heard && sound.name == assets().path_of(file)) playing.push_back(file);
         return playing;
     };

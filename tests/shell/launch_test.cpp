@@ -42,7 +42,7 @@ TEST(FirstLoading, ThePercentageStandsOnAGroundThatItReadsAgainst) {
     player.wait(8.4);
     const Sprite& label = *player.sprite("");
     ASSERT_EQ(dynamic_cast<const Label&>(label).text(), "99 %");
-    const Pixels ground = SdlCodec().read_png(player.sprite("Loding_Screen_Portrait_Bg.png")->image()->path);
+    const Pixels ground = engine::SdlCodec().read_png(player.sprite("Loding_Screen_Portrait_Bg.png")->image()->path);
     ASSERT_EQ(ground.height, CANVAS.y);
     const Rect box = label.to_canvas().hull({{}, label.size});
     double least = 21;

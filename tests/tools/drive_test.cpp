@@ -94,6 +94,12 @@ TEST(Drive, InEveryLevelACancelledTouchLetsGoOfTheToolAsALiftDoes) {
         const auto cancelled = drive("", start + "cancel 480 440" + after);
         const auto kept = drive("", start + "wait 0" + after);
         EXPECT_EQ(cancelled, lifted) << "level " << level;
+        // Taken away by the system while held: home on its return, and the rubbing meanwhile counts for nothing.
+        std::string away = start + "background\n";
+        for (int move = 0; move < 30; ++move) away += "move " + std::to_string(470 + move % 2 * 20) + " 440\n";
+        const auto returned = drive("", away + "foreground\nup 480 440" + after);
+        EXPECT_EQ(std::vector(returned.end() - 6, returned.end()), std::vector(lifted.end() - 6, lifted.end()))
+            << "level " << level;
         // Before a second finger comes: a tool still held is where the finger is, not at home.
         const auto before_second = [](const std::vector<Json>& replies) { return replies.end()[-5]["nodes"]; };
         EXPECT_NE(before_second(kept), before_second(lifted)) << "level " << level << ": nothing was held";

@@ -67,7 +67,7 @@ private:
 // What is heard, mixed in game time, and written down while a recording runs.
 struct Ears {
     Recording recording;
-    SdlSpeaker speaker{[] { return director().time(); }, [this](auto samples) { recording.write(samples); }};
+    engine::SdlSpeaker speaker{[] { return director().time(); }, [this](auto samples) { recording.write(samples); }};
 
     // Empty, it ends the recording.
     void record(const std::string& path) {

@@ -1,21 +1,10 @@
-// salon-first-frames FILE: builds, without a window, every scene that a screen knows is coming, and writes
-// down the pictures that its first frames draw. The engine decodes them ahead from that list
-// (Assets::foresee), so it is right for whatever the scenes are today.
+// salon-first-frames FILE: builds, without a window, each level's first scene and every scene of the
+// game's list, and writes down the pictures that its first frames draw. The engine decodes them ahead
+// from that list (Assets::foresee), so it is right for whatever the scenes are today.
 
-#include "activities/leg_spa/leg_spa_feet.h"
-#include "activities/nail_art/decoration.h"
-#include "activities/nail_art/designer.h"
-#include "activities/nail_art/full_hand.h"
+#include "activities/levels.h"
 #include "activities/nail_art/match_style.h"
-#include "activities/nail_art/start_screen.h"
-#include "activities/nail_art/style_chooser.h"
 #include "hosts/scripted/player.h"
-#include "shell/dispatch.h"
-#include "shell/screens/activity_popup.h"
-#include "shell/screens/between_levels.h"
-#include "shell/screens/exit_popup.h"
-#include "shell/screens/level_list.h"
-#include "shell/screens/main_menu.h"
 
 #include <fstream>
 
@@ -78,18 +67,9 @@ int main(int argc, char** argv) {
     }
     Player player;
     std::map<std::string, std::vector<std::string>> rows;
-    const auto add = [&](const Make& make) {
-        auto pictures = first_frame(player, make);
-        rows[director().scene()->name()] = std::move(pictures);
-    };
     for (const auto& [level, make] : dispatch_table) rows[format("level %d", level)] = first_frame(player, make);
-    for (const Make& make : std::initializer_list<Make>{
-             Main_Screen::createScene, LevelScreen_New::createScene, LoadingScreen_Complete::createScene,
-             Exit_PopUp_Ad_View::scene, PlayArea_NewScreen::createScene, LegSpa_Feet::createScene,
-             NailArt_Sublevel_1::createScene, N_FullhandView::createScene, NailArt_Sublevel_2::createScene,
-             [] { return FreeStyle_Nailview::createScene(); }, Decoration::createScene})
-        add(make);
-    rows["NailMatchStyleView"] = any_style(player);
+    for (const auto& [name, make] : every_scene())
+        rows[name] = name == std::string_view(NailMatchStyleView::NAME) ? any_style(player) : first_frame(player, make);
 
     std::ofstream file(argv[1]);
     for (const auto& [scene, pictures] : rows) {

@@ -80,7 +80,6 @@ constexpr Vec2 ITEM_TIP{0, 50};
 
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, CREAM_CLIP{"cream.mp3", 1.7f};
 constexpr auto PROBE = "CloseNormal.png";
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
 
 Stage next(Stage stage) { return Stage{static_cast<int>(stage) + 1}; }
 Stage previous(Stage stage) { return Stage{static_cast<int>(stage) - 1}; }
@@ -149,7 +148,7 @@ const Back::ItemRow Back::ITEMS[]{
 
 // Building
 
-Backspaview::Backspaview() : PanelSpa("Backspaview", Coin_Backspaview, 40, {-500, 0}, 15) {
+Backspaview::Backspaview() : PanelSpa(NAME, Coin_Backspaview, 40, {-500, 0}, 15) {
     StoreiconadX = 79;
     StoreiconadY = 942;
     build_back();
@@ -454,9 +453,12 @@ void Backspaview::OneWayHandMove(Vec2 from, Vec2 to, float rotation, float wait,
 void Backspaview::HandTapEffect(Vec2 at) const { tap_hint(Hand_Pointer, at, 320, 1); }
 
 // From the tray to where the tool does its work: onto its next target if it has targets, else the back.
+// The wax is rubbed on, so it is shown to the middle of its patch, where there is room to rub.
 void Backspaview::hint_tray(int tool, Vec2 from, float wait) const {
     const Node* target = next_target(tool, from);
-    OneWayHandMove(from, target ? reach(from, ABOVE_FINGER + TOOLS[tool].tip, target) : ONTO_BACK, 0, wait);
+    const Vec2 tip = ABOVE_FINGER + TOOLS[tool].tip;
+    const Vec2 to = !target ? ONTO_BACK : tool == WAX ? target->box().centre() - tip : reach(from, tip, target);
+    OneWayHandMove(from, to, 0, wait);
 }
 
 // The stones go in their order. Of the other targets the nearest one is next, so that the way to it
@@ -853,8 +855,10 @@ void Backspaview::Tool6_Action() {
     reward_after(3, Pimple[popped]);
     const bool last = all_marked(Pimple, TREATED);
     after(last ? 4.5f : 3, [this] { put_away(Use_Tool[PIMPLE_TOOL], Panel_Thumb[PIMPLE_TOOL]); });
-    if (last) change_tools(PIMPLE_TOOL, 6);
-    else offer_again(PIMPLE_TOOL, Stage::Pimples, 3.5f);
+    if (last) return change_tools(PIMPLE_TOOL, 6);
+    offer_again(PIMPLE_TOOL, Stage::Pimples, 3.5f);
+    // Home with pimples left, it shows again where to take it, as if it had been let go.
+    hint_tray(PIMPLE_TOOL, AGAIN_ON_TRAY, 3.6f);
 }
 
 void Backspaview::Tool16_Action() {

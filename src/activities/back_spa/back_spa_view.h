@@ -12,6 +12,7 @@ inline coin_panal* Coin_Backspaview = nullptr;
 // Level 2: a back treatment with thirteen tray tools, a steam machine, a clay mask to mix and four massages.
 class Backspaview : public PanelSpa {
 public:
+    static constexpr const char* NAME = "Backspaview";
     // What the scene is waiting for. Picking up a tray tool doesn't change it.
     enum class Stage {
         Cleanser = 1,
@@ -92,21 +93,15 @@ public:
     Numbered<Sprite*, 15> Arrow_Marker{};
     Numbered<Sprite*, 20> Round_Circle{};
 
-    // No step of the treatment uses these.
-    void button_RESET(int tool) const { put_away(Use_Tool[tool], Panel_Thumb[tool]); }
-    void ViewComplete();
-    void OneWayHand(int) {}
-    static void menuCloseCallback() { director().end_game(); }
     static void Return_Sound() { audio().play("general_tools_back_to_place.mp3"); }
+
+    // Nothing calls these: the rest of the scene's named endings and sounds.
+    void ViewComplete();
+    static void menuCloseCallback() { director().end_game(); }
     static void PopupOpen_Sound() { audio().play("open_the_popup.mp3"); }
     static void Touchwood_Sound() { audio().play("button_touch_Wood.mp3"); }
     static void ToolCome_Sound() { audio().play("tool_aayu.mp3"); }
     static void ToolBack_Sound() { audio().play("Pachhu_gayu.mp3"); }
-    static void ToolBack_Sound2() { ToolBack_Sound(); }
-    void Tool19_Action() {}
-    void Tool20_Action() {}
-    void Tool21_Action() {}
-    void Tool22_Action() {}
 
 private:
     enum class Come { Massage = 1, SteamMachine, StripArrows, Clay, RoseWater, Stick, Praise = 100 };

@@ -89,7 +89,7 @@ constexpr Numbered<ToolRow, 20> TOOLS{{{
     {TOWEL_THUMB,                         TOWEL,                          {648, 105}, Stage::WipeCream,       true,  Hint::TrayToFace,   Hint::TrayToFace},
 }}};
 
-constexpr Rubbing ON{+1, 245}, OFF{-1, 10}, RINSE_OFF{-2, 10};
+constexpr Rubbing ON{+1, 245}, OFF{-1, 10}, RINSE_OFF{-2, 10}, DUST_OFF{-1, 9};
 constexpr RubClip TOWEL_CLIP{"towel.mp3", 0.63f}, HAND_CLIP{"ad_rub.mp3", 0.3f}, BRUSH_CLIP{"butter_apply.mp3", 1.15f};
 
 }  // namespace
@@ -161,17 +161,19 @@ struct HintRow {
     std::optional<Vec2> to{};
     float wait = 0;
 };
+// Where the wet towel, the strip and the steamer, and the rose things are shown to go.
+constexpr Vec2 IN_THE_WATER{640, 137}, ON_THE_NOSE{370, 493}, IN_THE_PASTE{366, 438};
 constexpr Numbered<HintRow, 14> HINTS{{{
-    {{597, 111}, {{353, 827}}}, {{476,  95}, {{640, 137}}}, {{627, 211}, {{355, 570}}}, {{525, 109}, {{370, 493}}},
+    {{597, 111}, {{353, 827}}}, {{476,  95}, IN_THE_WATER},  {{627, 211}, {{355, 570}}}, {{525, 109}, ON_THE_NOSE},
     {{599, 224}, {}, 1},        {{471, 101}, {{369, 532}}}, {{355, 485}, {}, 1},        {{414, 712}},
-    {{584, 315}, {{366, 438}}}, {{624, 108}, {{642, 136}}}, {{651, 115}, {}, 1},        {{604, 308}, {{358, 434}}},
+    {{584, 315}, IN_THE_PASTE},  {{624, 108}, {{642, 136}}}, {{651, 115}, {}, 1},        {{604, 308}, {{358, 434}}},
     {{596, 115}, {{301, 653}}}, {{596, 115}, {{301, 653}}},
 }}};
 
 // Where the probe is from the finger that holds the plucker, and the pimple tool.
 constexpr Vec2 PLUCKER_REACH{-118, 0}, REMOVER_REACH{74, 88};
-// In this order, the way from the tray to each pimple passes none of those after it.
-constexpr int PIMPLES_IN_REACH[] = {8, 7, 5, 3, 9, 6, 1, 4, 2};
+// In this order, the way from the tray to each pimple passes none of those after it, nor 10 points to a side.
+constexpr int PIMPLES_IN_REACH[] = {8, 7, 5, 9, 3, 6, 1, 4, 2};
 
 constexpr Numbered<Vec2, 9> PIMPLES{{{
     {409, 612}, {304, 705}, {500, 710}, {262, 521}, {332, 490}, {308, 430}, {404, 348}, {514, 439}, {512, 520},
@@ -197,8 +199,11 @@ constexpr Vec2 SCRUB_HAND_WAITS{1400, 514};
 constexpr Vec2 PLUCKER_TIP{19, 77};
 constexpr Vec2 IN_THE_BOWL{382, 438}, OVER_THE_BOWL{387, 430};
 constexpr float FULL = 99;
+// A child's finger never lands on the exact point: a thing that is dropped is taken this near where it
+// goes, and the towel dries the nearest drop this near it when it is between drops.
+constexpr float DIP_REACH = 40, STRIP_REACH = 50, STEAM_REACH = 60, PASTE_REACH = 60, DRY_REACH = 70;
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
+bool near(Vec2 at, Vec2 place, float reach) { return (at - place).length() <= reach; }
 
 void arrive(Sprite* item) { item->run(slide_in(), squash()); }
 
@@ -234,7 +239,7 @@ void preload_sounds() {
 
 // Building
 
-FaceSpa_View::FaceSpa_View() : Spa("FaceSpa_View", coinpanel_FaceSpa_view, 100) {
+FaceSpa_View::FaceSpa_View() : Spa(NAME, coinpanel_FaceSpa_view, 100) {
     build_face();
     build_treatments();
     build_tools();
@@ -603,7 +608,7 @@ void FaceSpa_View::put_on_hairband() {
 void FaceSpa_View::dip_towel() {
     constexpr Vec2 ABOVE_WATER{655, 186}, IN_WATER{655, 166};
     Sprite* towel = carry();
-    if (!towel->overlaps(Face_Dust)) return;
+    if (!towel->overlaps(Face_Dust) && !near(Touch_Point, IN_THE_WATER, DIP_REACH)) return;
     Tool_Thumb[DUST_TOWEL]->opacity = USED;
     towel->set_image(WET_TOWEL);
     towel->position = ABOVE_WATER;
@@ -672,14 +677,17 @@ void FaceSpa_View::rinse() {
 }
 
 void FaceSpa_View::dry() {
-    constexpr Rubbing DUST_OFF{-1, 9};
     Sprite* towel = carry(Vec2{});
+    bool dried = false;
     for (Sprite* drop : Water_Drop) {
         if (!Tool_Tip->overlaps(drop) || Progress_Bar->percent() >= FULL) continue;
-        play_rub(TOWEL_CLIP);
-        OFF.rub(drop);
-        DUST_OFF.rub(Wash_Dust);
-        Progress_Bar->advance(0.4048);
+        dry_drop(drop);
+        dried = true;
+    }
+    if (!dried && Progress_Bar->percent() < FULL) {
+        const auto distance = [this](const Sprite* drop) { return (drop->position - Tool_Tip->position).length(); };
+        Sprite* nearest = std::ranges::min(Water_Drop, {}, distance);
+        if (distance(nearest) <= DRY_REACH) dry_drop(nearest);
     }
     if (Progress_Bar->percent() < FULL) return;
     DUST_OFF.finish(Wash_Dust);
@@ -687,6 +695,13 @@ void FaceSpa_View::dry() {
     finish_rubbing({387, 430}, BIG_BURST);
     put_away(towel, Tool_Thumb[Selected_Tool]);
     bring_next(Come::NextTool, 1.1f);
+}
+
+void FaceSpa_View::dry_drop(Sprite* drop) {
+    play_rub(TOWEL_CLIP);
+    OFF.rub(drop);
+    DUST_OFF.rub(Wash_Dust);
+    Progress_Bar->advance(0.4048);
 }
 
 void FaceSpa_View::finish_rubbing(Vec2 reward_at, const char* plist) {
@@ -731,7 +746,7 @@ void FaceSpa_View::hand_slides_away() {
 void FaceSpa_View::scrubbed() {
     Tool_Home = {655, 149};
     put_away(Tool_Use[Selected_Tool], Tool_Thumb[Selected_Tool]);
-    Tool_Tip->position = {316, 466};  // the steamer's target
+    Tool_Tip->position = {316, 466};  // out of the steamer's way
     bring_next(Come::NextTool, 0.8f);
 }
 
@@ -787,14 +802,18 @@ void FaceSpa_View::squeeze_pimple() {
 void FaceSpa_View::count_pick(const Sprite* target, int of) {
     audio().play("bubble_pop.mp3");
     ToolCompleteParticle(target->position, 0.5f);
+    // The second squash draws over the first, which is kept: the tool is seen running two actions
+    // until both end, 1.1 s later, and salon-drive's node list reports that count.
     Tool_Use[Selected_Tool]->run(squash(), delay(0.5f));
-    Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide());
     if (++Pick_Count < of) {
+        // Home with work left, it shows again where to take it, as if it had been let go.
+        Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide(), hint(*TOOLS[Selected_Tool].again));
         Tool_Thumb[Selected_Tool]->after(1.2f, show());
         Step_No = Stage::PickTool;
         unlock_after(1.1f);
         return;
     }
+    Tool_Use[Selected_Tool]->run(squash(), move_to(0.5f, Tool_Home), hide());
     Tool_Thumb[Selected_Tool]->run(delay(1.2f), show(), slide_away());
     Step_No = Stage::Resting;
     after(1.1f, [this] {
@@ -806,7 +825,7 @@ void FaceSpa_View::count_pick(const Sprite* target, int of) {
 
 void FaceSpa_View::lay_strip() {
     Sprite* strip = carry(Vec2{});
-    if (!Tool_Tip->overlaps(Nose_Strip)) return;
+    if (!Tool_Tip->overlaps(Nose_Strip) && !near(Tool_Tip->position, Nose_Strip->position, STRIP_REACH)) return;
     Intersects_Sound();
     ToolCompleteParticle({405, 495}, 0.5f);
     strip->visible = false;
@@ -818,7 +837,8 @@ void FaceSpa_View::lay_strip() {
 
 void FaceSpa_View::steam() {
     Sprite* steamer = carry();
-    if (!steamer->overlaps(Tool_Tip)) return;
+    // So big that it would touch the probe on its way there, it starts where the hint shows it.
+    if (!near(Touch_Point, ON_THE_NOSE, STEAM_REACH)) return;
     steamer->position = {381, 348};
     Loop_Sound_Id = audio().loop("spa_steam.mp3");
     steamer->run(repeat(3, squash(), delay(0.3f)));
@@ -856,9 +876,11 @@ void FaceSpa_View::lay_cucumber() {
 
 // The rose bowl
 
+// Over the middle of the paste, where the hint shows it: the powder, the rose and the rose water are so big
+// that they touch the paste while they are still over the tray.
 bool FaceSpa_View::reaches_bowl(Sprite* item) {
     item->position = Touch_Point;
-    return item->overlaps(Bowl_Stir);
+    return near(Touch_Point, IN_THE_PASTE, PASTE_REACH);
 }
 
 void FaceSpa_View::empty_into_bowl(Sprite* item, Vec2 at, Action pour, float tilt, float next_after) {

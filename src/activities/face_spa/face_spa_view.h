@@ -10,6 +10,7 @@ inline coin_panal* coinpanel_FaceSpa_view = nullptr;
 // Level 1: a facial with twenty tools, a bowl of rose paste to mix, and two waits by the clock.
 class FaceSpa_View : public Spa {
 public:
+    static constexpr const char* NAME = "FaceSpa_View";
     // What the scene is waiting for.
     enum class Stage {
         PickHairband = 0,
@@ -157,6 +158,7 @@ private:
     void lather();
     void rinse();
     void dry();
+    void dry_drop(Sprite* drop);
     void finish_rubbing(Vec2 reward_at, const char* plist);
     void next_tool();
     void dust_wiped();

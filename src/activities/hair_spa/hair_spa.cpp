@@ -185,8 +185,6 @@ constexpr float TURNED = -90;
 constexpr float LANDING = 1;  // seconds for a tool to land where it works
 constexpr int NOT_STARTED = 1000;
 
-constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
-
 constexpr Stage operator+(Stage stage, int steps) { return static_cast<Stage>(static_cast<int>(stage) + steps); }
 
 template <class Row, std::size_t N>
@@ -217,7 +215,7 @@ Action stand_spoon_up() { return sequence(change_image(UPRIGHT_SPOON), tilt(0));
 
 // Building
 
-Hair_Spa::Hair_Spa() : PanelSpa("Hair_Spa", Coin_Hair_Spa, 20, {500, 0}, 10) {
+Hair_Spa::Hair_Spa() : PanelSpa(NAME, Coin_Hair_Spa, 20, {500, 0}, 10) {
     bar_->MoreGame_Btn->position = {670, 965};
     build_girl();
     add_hand("Leg_hand_pointer.png", {0.5f, 0.9f});
@@ -297,8 +295,8 @@ void Hair_Spa::build_tools() {
 // The bowl and its things slide in over the popup; they aren't part of it.
 void Hair_Spa::build_bowl_popup() {
     constexpr Vec2 BOWL_WAITS{1505.181f, 350.684f};
+    Popup_Dim = add_sprite("black_bgvemra.png", CENTRE, CLEAR);  // fades in over the whole frame as the popup grows
     Popup_Layer = add_layer({}, {.scale = 0});
-    Popup_Dim = Popup_Layer->add_sprite("black_bgvemra.png", CENTRE);
     Popup_Panel = Popup_Layer->add_sprite("popupvemra.png", CENTRE);
     Popup_Bowl_Back = add_sprite("bowl_backvemra_11.png", BOWL_WAITS);
     Popup_Bowl_Cream = add_sprite("bowl_backvemra_12.png", {505.182f, 426.706f}, CLEAR);
@@ -472,6 +470,7 @@ void Hair_Spa::pick_up(const Use& use) {
 
 void Hair_Spa::open_bowl() {
     audio().play(POP);
+    Popup_Dim->run(fade_to(1, 255));
     Popup_Layer->run(hop_to_scale(1), bring(SPOON));
 }
 
@@ -653,7 +652,10 @@ void Hair_Spa::settle_layers(const Rub& rub) {
 // Touches stay locked until the brush has arrived.
 void Hair_Spa::close_bowl(const Action& next) {
     const auto fill_table_bowl = [this] { Table_Bowl->visible = true; };
-    const auto close = [this] { Popup_Layer->run(hop_to_scale(0)); };
+    const auto close = [this] {
+        Popup_Dim->run(fade_to(1, 0));
+        Popup_Layer->run(hop_to_scale(0));
+    };
     Popup_Bowl_Liquid->opacity = 0;
     Mixer_Tool->run(sparkle({499.301f, 424.26f}), delay(1), change_image(FLAT_SPOON), tilt(TURNED),
                     move_to(1, {241.631f, 341.951f}), tilt(0), delay(0.5f), dismiss(MIXER), fill_table_bowl, delay(1),

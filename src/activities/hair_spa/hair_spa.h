@@ -10,6 +10,7 @@ inline coin_panal* Coin_Hair_Spa = nullptr;
 // Level 9: her hair is washed, treated with a cream mixed in a bowl, steamed and dried, with sixteen tools.
 class Hair_Spa : public PanelSpa {
 public:
+    static constexpr const char* NAME = "Hair_Spa";
     // What the scene is waiting for. Picking a tool up goes one on, and so does finishing with it; letting
     // go too soon goes one back.
     // clang-format off

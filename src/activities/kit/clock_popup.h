@@ -5,6 +5,8 @@
 namespace salon {
 
 // The clock that pops up while a treatment takes effect. The scene gives it its backdrop and its parts.
+// A backdrop that fills the canvas is a dim: it fades in and out over the whole frame while the clock grows
+// and shrinks, so that no edge of it is ever seen. Any other backdrop is a panel, and grows with the clock.
 class ClockPopup : public Layer {
 public:
     Sprite* Hour_Hand = nullptr;
@@ -21,6 +23,11 @@ public:
     void let_an_hour_pass();
 
 private:
+    // Opens or shuts in 0.5 s.
+    void grow_to(float to);
+
+    Sprite* Dim = nullptr;
+    Layer* Face = this;  // what grows: the whole popup, or all but its dim
     int Tick_Sound_Id = 0;
 };
 

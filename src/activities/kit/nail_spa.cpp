@@ -195,8 +195,10 @@ void NailSpa::OneWayHand(int kind) {
     const Sprite* target = hint == Hints.end() ? nullptr : hint->second.target();
     if (!target) return;
     // Only the jewellery goes towards the tray.
-    if (kind == TAKE_OFF_HINT) OneWayHandMove(target->position - FINGERTIP, hint->second.from);
-    else OneWayHandMove(hint->second.from, finger_for(target) - FINGERTIP);
+    if (kind == TAKE_OFF_HINT) return OneWayHandMove(target->position - FINGERTIP, hint->second.from);
+    const Vec2 from = hint->second.from, to = finger_for(target) - FINGERTIP, way = to - from;
+    const float short_of = hint->second.short_of;
+    OneWayHandMove(from, short_of > 0 ? to - way * (short_of / way.length()) : to);
 }
 
 void NailSpa::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float wait, float scale, int times) {
@@ -370,8 +372,9 @@ void NailSpa::rub(const Rub& rub) {
         if (rub.clip) play_rub(*rub.clip);
         if (rub.on_stroke) rub.on_stroke();
         Progress_Bar->advance(rub.bar_step);
-        for (Sprite* layer : patch.rising) ++layer->opacity;
-        for (Sprite* layer : patch.fading) --layer->opacity;
+        // One that an earlier step has already cleared stays clear.
+        for (Sprite* layer : patch.rising) layer->opacity = std::min(layer->opacity + 1, 255);
+        for (Sprite* layer : patch.fading) layer->opacity = std::max(layer->opacity - 1, 0);
 
         const bool done = rub.way.done(patch.layer);
         if (done) finish_patch(patch, rub.way);

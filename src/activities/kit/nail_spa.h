@@ -83,6 +83,9 @@ public:
         Sprites targets;
         Test wanted = [](const Node*) { return true; };
         Sprites spots{};  // one for each target, if a tool touches a smaller part of it
+        // A tool much bigger than its target meets it from afar: the hand stops this far short of the target,
+        // on its way there, so that the tool already overlaps it well.
+        float short_of = 0;
 
         const Sprite* target() const;
     };
@@ -130,7 +133,6 @@ protected:
     static constexpr Vec2 ROSE_WATER_FLOW{-177, -107}, PETALS_FALL{-133, -14};
     static constexpr RubClip COTTON_CLIP{"DT_cotton_rub.mp3", 0.63f}, CREAM_CLIP{"Cream_Brinx.mp3", 1.06f},
         BRUSH_CLIP{"butter_apply.mp3", 1.15f}, TOWEL_CLIP{"towel.mp3", 0.65f};
-    static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
 
     static bool is_shown(const Node* node) { return node->visible; }
     static bool is_free(const Node* node) { return node->opacity == FREE; }

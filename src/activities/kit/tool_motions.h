@@ -9,6 +9,9 @@ namespace salon {
 // Tools wait this far to the side of their places.
 constexpr float OFFSTAGE = 1000;
 
+// How a node that waits for its moment starts out.
+constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0}, SHRUNK{.scale = 0};
+
 // Winding up before and overshooting after.
 inline Action slide_by(Vec2 by, float seconds = 1) { return move_by(seconds, by, Ease::BackInOut); }
 inline Action slide_in() { return slide_by({-OFFSTAGE, 0}); }

@@ -122,7 +122,7 @@ void LegSpa::touch_ended(const Touch& touch) {
     if (!tool) return;
 
     if (tool->has(HUSH)) stop_rub();
-    remind(*tool);
+    remind(*tool, tool->remind_after);
     Step_No = waiting_for(*tool);
     if (tool->grip == Grip::Knob) {
         Slider.let_go();
@@ -141,29 +141,42 @@ void LegSpa::let_go(const Tool& tool) {
 }
 
 // `Part_Index` may be left over from a tool that had more parts to work on.
-void LegSpa::remind(const Tool& tool) const {
-    if (tool.remind == Remind::Never || (tool.remind == Remind::IfNoneDone && Parts_Done != 0)) return;
+void LegSpa::remind(const Tool& tool, float wait) const {
     Hint hint = tool.grip == Grip::Knob ? knob_reminder(tool) : tool.hint;
     const auto aim = tool.aim;
-    if (tool.remind == Remind::Left) {
-        const auto left = std::ranges::find_if(aim, [](const Sprite* part) { return part->opacity > 0; });
-        if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
-    } else if (Part_Index >= 1 && Part_Index <= std::ssize(aim)) {
+    const auto left = std::ranges::find_if(aim, [&tool](const Sprite* part) { return part->opacity != tool.done; });
+    if (Parts_Done != 0 && left != aim.end()) hint.to = (*left)->position;
+    else if (tool.remind == Remind::Never) return;
+    else if (tool.remind == Remind::Worked && Part_Index >= 1 && Part_Index <= std::ssize(aim))
         hint.to = aim[Part_Index - 1]->position;
-    }
-    OneWayHandMove(hint, tool.remind_after);
+    OneWayHandMove(hint, wait);
 }
 
+// The glide is long enough to be seen, and to be told from its jump back to where it starts. So it starts on
+// the far side of the knob, unless the hand reaches the zone from there too, and ends a little short of the
+// zone, where the hand already massages it.
 LegSpa::Hint LegSpa::knob_reminder(const Tool& knob) const {
-    constexpr float SHORTEST = 30;  // so that it is seen to glide
-    const Vec2 from = Slider.Slider_Knob->position + (knob.hint.from - Knob_Home);
-    std::optional<float> nearest;
+    constexpr float SHORTEST = 50, WITHIN_KNOB = 35, SHORT_OF = 25;
+    const Vec2 at = Slider.Slider_Knob->position + (knob.hint.from - Knob_Home);
+    const Sprite* aim = nullptr;
+    const auto distance = [&](const Sprite* zone) { return std::abs(zone->position.y - Course.hit.lead - at.y); };
     for (const Sprite* zone : Slider_Marker) {
-        const float way = zone->position.y - Course.hit.lead - from.y;
-        if (zone->opacity != MASSAGED && (!nearest || std::abs(way) < std::abs(*nearest))) nearest = way;
+        if (zone->opacity == MASSAGED) continue;
+        if (!aim || zone->opacity < aim->opacity || (zone->opacity == aim->opacity && distance(zone) < distance(aim)))
+            aim = zone;
     }
-    const float way = nearest.value_or(SHORTEST);
-    return {from, from + Vec2{0, std::abs(way) < SHORTEST ? std::copysign(SHORTEST, way) : way}, knob.hint.rotation};
+    if (!aim) return {at, at + Vec2{0, SHORTEST}, knob.hint.rotation};
+
+    const float zone_at = aim->position.y - Course.hit.lead,
+                reach = (Slider.Slider_Hit->box().size().y + aim->box().size().y) / 2;
+    const auto reaches = [&](float finger) {
+        return std::abs(Course.hit.stops.hold(finger + Course.hit.lead) - aim->position.y) <= reach;
+    };
+    const float up = zone_at >= at.y ? 1 : -1;
+    const float from = reaches(at.y - up * WITHIN_KNOB) ? at.y : at.y - up * WITHIN_KNOB;
+    const float to =
+        std::abs(zone_at - up * SHORT_OF - from) < SHORTEST ? from + up * SHORTEST : zone_at - up * SHORT_OF;
+    return {{at.x, from}, {at.x, to}, knob.hint.rotation};
 }
 
 // Coming and going
@@ -330,6 +343,7 @@ void LegSpa::squeeze(const Tool& tool, const Pair& drops, Particles* drips, cons
 
     const auto await_the_other = [this, &tool] {
         offer_again(tool);
+        remind(tool, tool.remind_after);
         Step_No = waiting_for(tool);
         back_in_place_after(0.5f);
         unlock_after(0.7f);

@@ -15,16 +15,19 @@ class LegSpa : public Spa {
 public:
     using Pair = Numbered<Sprite*, 2>;  // left and right
 
+    // What a part is once it is done: rubbed off, or rubbed on or poured on.
+    static constexpr std::uint8_t GONE = 0, FULL = 255;
+
     struct Hint {
         Vec2 from, to;
         float rotation = 0;
     };
-    // Whether the hint comes back when the tool is let go.
+    // What the hint shows again when the tool is let go, or goes home by itself with work left, while none of
+    // its parts is done. Once one is, a tool with parts is shown the way to the first part still to do.
     enum class Remind : std::uint8_t {
-        Always,
-        IfNoneDone,
+        Always,  // as it came
+        Worked,  // at the part worked on last, if it is one of the tool's, or else as it came
         Never,
-        Left,  // as it came while nothing is done, and then at the first part still to do
     };
     enum Trait : std::uint8_t {
         TRAY = 1,   // comes and goes on the tray
@@ -48,7 +51,8 @@ public:
         int traits;
         Hint hint;
         Remind remind = Remind::Always;
-        std::span<Sprite* const> aim{};  // a reminder points at whichever of these was worked on last
+        std::span<Sprite* const> aim{};  // the parts that a reminder points at
+        std::uint8_t done = GONE;        // the opacity of a part that is done
         Sprite* jar = nullptr;           // comes and goes with the thumb
         float remind_after = 0.7f;
 
@@ -96,7 +100,6 @@ protected:
         int mark = -1;  // the tag that a drop is given when it is poured on; only an unmarked one takes a pour
     };
 
-    static constexpr Look HIDDEN{.visible = false}, CLEAR{.opacity = 0};
     static constexpr Vec2 RIGHT{OFFSTAGE, 0}, LEFT{-OFFSTAGE, 0};
     static constexpr Vec2 SPARE{686, 191};       // where most hidden tools lie until they are picked
     static constexpr std::uint8_t MASSAGED = 0;  // a zone of the slider that is done
@@ -163,6 +166,8 @@ protected:
     void squeeze(const Tool& tool, const Pair& drops, Particles* drips, const Squeeze& how);
     // Answers whether the stroke counted.
     bool massage(Sprite* marker, double bar_step);
+    // The hint again, after that long: the tool was let go, or it is back from a part and has more to do.
+    void remind(const Tool& tool, float wait) const;
 
     void OneWayHandMove(const Hint& hint, float wait) const;
     void HandTapEffect(Vec2 at, float wait) const { tap_hint(Hand_Pointer, at, 0, wait); }
@@ -183,8 +188,7 @@ private:
     void touch_ended(const Touch& touch) final;
     void Hand_Stop() const;
     void show_in_hand(const Tool& tool);
-    void remind(const Tool& tool) const;
-    // From where the knob was let go to the nearest zone that is still to be massaged.
+    // From where the knob was let go to the zone nearest to done, which a child who follows it then finishes.
     Hint knob_reminder(const Tool& knob) const;
     bool work(const Node* probe, std::span<Sprite* const> parts, Rubbing way, RubClip clip, double bar_step,
               const OnStroke& on_stroke);

@@ -16,10 +16,8 @@ constexpr auto SHAMPOO = "BA_shampoo_use.png", COCONUT = "BA_coconut_oil_use_0.p
 constexpr auto ROSE_WATER = "BA_Feet_rose_water_use.png", PETALS = "BA_rose_petal_use_1.png";
 constexpr auto IDLE_COTTON = "BA_massage_cotton_panel.png", BUSY_COTTON = "BA_massage_cotton_use.png";
 
-// What the oils do to the water they are poured into (the pool lies under the feet, its ripples over them),
-// and how warm and rosy the soaked feet are at the end.
-constexpr std::pair<Colour, Colour> MILKY{{255, 246, 228}, {255, 238, 206}}, ROSY{{255, 206, 226}, {255, 200, 222}};
-constexpr Colour SOAKED{255, 226, 220};
+// The tints that the oils give the ripples over the feet; the pool under them takes a drawn look of its own.
+constexpr Colour MILKY{255, 238, 206}, ROSY{255, 200, 222};
 
 Colour between(Colour from, Colour to, float part) {
     const auto mix = [part](std::uint8_t a, std::uint8_t b) {
@@ -53,7 +51,7 @@ constexpr MassageSlider::Course course_at(float offset) {
 
 // Building
 
-LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
+LegSpa_Feet::LegSpa_Feet() : LegSpa(NAME, LegSpa_FeetCoin) {
     build_washing();
     build_treatments();
     Oil_Target = add_controls();
@@ -66,7 +64,10 @@ LegSpa_Feet::LegSpa_Feet() : LegSpa("LegSpa_Feet", LegSpa_FeetCoin) {
 void LegSpa_Feet::build_washing() {
     Sound_Gate = add_sprite("BA_feet_bg_bottom.png", CENTRE);
     Soak_Bowl = add_sprite("BA_soak_bowl.png", {384, 542}, HIDDEN);
+    Milky_Pool = Soak_Bowl->add_sprite("BA_soak_bowl_milky.png", Soak_Bowl->size / 2, CLEAR);
+    Rose_Pool = Soak_Bowl->add_sprite("BA_soak_bowl_rose.png", Soak_Bowl->size / 2, CLEAR);
     Feet = add_sprite("BA_feet.png", {384, 542});
+    Feet_Glow = Feet->add_sprite("BA_feet_glow.png", Feet->size / 2, CLEAR);
     Soak_Water = add_sprite("BA_SoakBowl_water.png", {384, 520}, HIDDEN);
     add_sprite("BA_feet_bg_top.png", CENTRE);
     Crack = add_pair("BA_crack_injury.png", {246, 789}, {554, 792});
@@ -119,22 +120,22 @@ void LegSpa_Feet::list_tools() {
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb             grip  held               traits              hint                           remind      aim
-        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Left,       Dirt},
-        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      IfNoneDone},
-        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      IfNoneDone, Shampoo_Spot},
-        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      IfNoneDone, Bubbles},
-        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Left,       Water_Drop},
-        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {205, 787}},      IfNoneDone, Crack},
+        // step          thumb             grip  held               traits              hint                           remind  aim              done   jar
+        {WipeDirt,       Warm_Bowl,        Bowl, Warm_Towel,        BAR | HUSH | CHIME, {{655, 136}, {200, 570}},      Always, Dirt},
+        {PourShampoo,    Shampoo_Thumb,    Swap, Shampoo_Use,       TRAY | CHIME,       {{687, 131}, {219, 581}},      Always, Shampoo_Spot,    FULL},
+        {Lather,         Brush_Thumb,      Swap, Brush_Use,         BAR | HUSH | CHIME, {{649, 158}, {211, 536}},      Worked, Shampoo_Spot},
+        {RinseFeet,      Shower_Thumb,     Swap, Shower_Use,        TRAY | BAR | HUSH,  {{619,  59}, {198, 530}},      Worked, Bubbles},
+        {DryFeet,        Towel_Thumb,      Swap, Towel_Use,         TRAY | BAR | HUSH,  {{648,  72}, {187, 573}},      Always, Water_Drop},
+        {FileCracks,     Remover_Thumb,    Swap, Remover_Use,       TRAY | BAR | HUSH,  {{607,  62}, {246, 789}},      Worked, Crack},
         {WetCotton,      Antiseptic_Thumb, Swap, Antiseptic_Bottle, TRAY,               {{667,  64}, {200,  74}}},
-        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      IfNoneDone, Antiseptic_Spot,  {}, 1.4f},
+        {Dab,            Cotton,           Self, Cotton,            BAR,                {{140,  54}, {216, 575}},      Worked, Antiseptic_Spot, FULL,  {},  1.4f},
         {FillBowl,       Water_Tub,        Self, Water_Tub,         0,                  {{633,  76}, {367, 577}}},
         {PourCoconutOil, Coconut_Thumb,    Swap, Coconut_Use,       TRAY,               {{630,  88}, INTO_THE_BOWL}},
         {PourRoseWater,  Rose_Water_Thumb, Swap, Rose_Water_Use,    TRAY,               {{633, 111}, INTO_THE_BOWL}},
         {PourPetals,     Rose_Petals,      Self, Rose_Petals,       0,                  {{620, 154}, INTO_THE_BOWL}},
-        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      IfNoneDone, Antiseptic_Spot},
-        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      IfNoneDone},
-        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always,     {},               {}, 0.2f},
+        {Soak,           Massage_Cotton,   Self, Massage_Cotton,    TRAY | BAR,         {{621,  98}, {202, 579}},      Worked, Antiseptic_Spot, FULL},
+        {DropAlmondOil,  Almond_Thumb,     Swap, Almond_Use,        0,                  {{631,  98}, {212, 580}},      Always, Oil_Target,      OILED},
+        {MassageFeet,    knob,             Knob, knob,              BAR | HUSH,         {{709, 463}, {709, 611}, -90}, Always, {},              GONE,  {},  0.2f},
     };
     // clang-format on
 }
@@ -201,7 +202,9 @@ void LegSpa_Feet::change_feet() {
         marker->position += TO_SECOND_FOOT;
     }
     Slider.Slider_Hit->position = HIT_STARTS + TO_SECOND_FOOT;
+    // The knob is let go under a finger that may still be stroking, and is offered again once the hand is there.
     Slider.let_go();
+    remind(*tool_at(MassageFeet), 0.9f);
     Slider.Slider_Hand->run(delay(0.2f), move_to(0.5f, HAND_STARTS + TO_SECOND_FOOT, Ease::BackOut), delay(0.2f),
                             [this] {
                                 Step_No = PickFootKnob;
@@ -265,12 +268,12 @@ void LegSpa_Feet::arrive(const Tool& tool) {
             return run(delay(0.6f), reward(BOWL_ZONE),
                        [this, &tool] { whiteFlashEffect(View::Soaking, next_of(tool)); });
         case PourCoconutOil:
-            colour_water(MILKY);
+            colour_water(Milky_Pool, MILKY);
             return pour(tool, "P021_pour_milk.mp3",
                         {COCONUT, "BA_coconut_oil_use_1.png", "BA_coconut_oil_use_2.png", "BA_coconut_oil_use_3.png",
                          "BA_coconut_oil_use_4.png", COCONUT});
         case PourRoseWater:
-            colour_water(ROSY);
+            colour_water(Rose_Pool, ROSY);
             return pour(tool, "liquid_pour_Short.mp3",
                         {ROSE_WATER, "BA_rose_water_1.png", "BA_rose_water_2.png", "BA_rose_water_3.png",
                          "BA_rose_water_3.png", ROSE_WATER});
@@ -283,9 +286,9 @@ void LegSpa_Feet::arrive(const Tool& tool) {
 }
 
 // The oil meets the water a second after the bottle lands, and spreads.
-void LegSpa_Feet::colour_water(std::pair<Colour, Colour> pool_and_ripples) {
-    Soak_Bowl->after(1.3f, tint_to(Soak_Bowl, pool_and_ripples.first, 1.6f));
-    Soak_Water->after(1.3f, tint_to(Soak_Water, pool_and_ripples.second, 1.6f));
+void LegSpa_Feet::colour_water(Sprite* pool, Colour ripples) {
+    pool->after(1.3f, fade_to(1.6f, 255));
+    Soak_Water->after(1.3f, tint_to(Soak_Water, ripples, 1.6f));
 }
 
 bool LegSpa_Feet::lather() {
@@ -305,12 +308,12 @@ bool LegSpa_Feet::rinse() {
     return true;
 }
 
-// The feet grow warm and rosy as the unseen counters fill.
+// The feet grow clean and rosy as the unseen counters fill.
 bool LegSpa_Feet::soak() {
     return rub(Antiseptic_Spot, {ON, CLOTH_CLIP, {-25, 35}}, [this](int, bool) {
         if (Massage_Cotton->image_name() != BUSY_COTTON) Massage_Cotton->set_image(BUSY_COTTON);
         const int soaked = Antiseptic_Spot[1]->opacity + Antiseptic_Spot[2]->opacity;
-        Feet->tint = between({}, SOAKED, static_cast<float>(soaked) / (2 * 255.f));
+        Feet_Glow->opacity = static_cast<std::uint8_t>(soaked / 2);
     });
 }
 
@@ -337,13 +340,15 @@ void LegSpa_Feet::drop_oil(const Tool& bottle) {
     if (foot == 0) return;
     Part_Index = foot;
     Oil_Target[foot]->opacity = OILED;
+    constexpr float BACK = 2.2f;  // where it was picked
     Almond_Use->run(land(OIL_TARGETS[foot] + Vec2{68, 0}), delay(1.2f), go_home(Almond_Thumb->position), hide());
-    Almond_Thumb->after(2.2f, show());
+    Almond_Thumb->after(BACK, show());
     Almond_Particle->run(drip(0.6f, 1));
     Almond_Oil[foot]->after(0.6f, fade_to(1, 255));
 
     if (++Parts_Done == 1) {
         Step_No = PickAlmondOil;
+        remind(bottle, BACK);
         unlock_after(2.5f);
     } else {
         Step_No = past(bottle);

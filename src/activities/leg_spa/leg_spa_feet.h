@@ -9,6 +9,7 @@ inline coin_panal* LegSpa_FeetCoin = nullptr;
 // Level 3, second half: the feet are washed, soaked in a bowl of petals, oiled and massaged one by one.
 class LegSpa_Feet : public LegSpa {
 public:
+    static constexpr const char* NAME = "LegSpa_Feet";
     // Where the feet stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
     // clang-format off
     enum Stage : int {
@@ -39,8 +40,10 @@ public:
 
     // On the feet.
     Sprite* Feet{};
+    Sprite* Feet_Glow{};  // how clean they are after the soak: lighter and rosier
     Pair Crack{}, Shampoo_Spot{}, Bubbles{}, Antiseptic_Spot{}, Almond_Oil{}, Oil_Target{};
     Sprite *Soak_Bowl{}, *Soak_Water{}, *Final_Bowl{};
+    Sprite *Milky_Pool{}, *Rose_Pool{};  // the water's looks once an oil is in it
     Numbered<Sprite*, 10> Water_Drop{};
 
     // On the tray, and in the hand.
@@ -73,7 +76,7 @@ private:
     bool soak();
     void wet_cotton(const Tool& bottle);
     void pour(const Tool& tool, const char* clip, const std::vector<std::string>& frames);
-    void colour_water(std::pair<Colour, Colour> pool_and_ripples);
+    void colour_water(Sprite* pool, Colour ripples);
     void drop_oil(const Tool& bottle);
     bool sliderMethode();
 };

@@ -46,7 +46,7 @@ Action pop_to(float scale) { return together(scale_to(0.3f, scale), hop(0.3f)); 
 
 // Building
 
-LegSpa_View::LegSpa_View() : LegSpa("LegSpa_View", LegSpa_ViewCoin) {
+LegSpa_View::LegSpa_View() : LegSpa(NAME, LegSpa_ViewCoin) {
     build_washing();
     build_bowl_popup();
     build_treatments();
@@ -86,11 +86,11 @@ void LegSpa_View::build_bowl_popup() {
     Tray_Bowl_Back = add_sprite("BA_bowl_bottom.png", {1676, 153}, {.scale = 0.8f});
     Tray_Bowl_Front = add_sprite("BA_bowl_top.png", {1676, 153}, {.scale = 0.8f});
 
+    Bowl_Dim = add_sprite("BA_popBlack_bg.png", CENTRE, CLEAR);
     Bowl_Popup = add_layer({}, {.scale = 0});
     const auto put = [this](const char* image, Vec2 at, const Look& look = {}) {
         return Bowl_Popup->add_sprite(image, at, look);
     };
-    put("BA_popBlack_bg.png", CENTRE);
     put("BA_pop_use.png", CENTRE);
     put("BA_bowl_bottom.png", {394, 358});
     Ingredient_Thumb = {put("BA_powder_Thumb.png", {190, 718}), put("BA_aloe_vera_gel_Thumb.png", {413, 697}),
@@ -146,27 +146,27 @@ void LegSpa_View::list_tools() {
     Sprite* const knob = Slider.Slider_Knob;
     // clang-format off
     Tools = {
-        // step          thumb              grip   held                  traits              hint                           remind      aim             jar
-        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      IfNoneDone, Dirt,           {}, 0.5f},
-        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      IfNoneDone},
-        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      IfNoneDone, Cleanser_Drop,  {}, 0.5f},
-        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cleanser_Foam},
-        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always,     {},             Cream_Jar},
-        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      IfNoneDone, Cream_Layer,    Cream_Jar},
-        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      IfNoneDone, Cream_Layer},
-        {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,      {},             Tray_Bowl_Back},
+        // step          thumb              grip   held                  traits              hint                           remind  aim             done  jar
+        {WipeDirt,       Warm_Bowl,         Bowl,  Warm_Towel,           BAR | HUSH | CHIME, {{668, 111}, {302, 621}},      Worked, Dirt,           GONE, {},             0.5f},
+        {PourCleanser,   Cleanser_Thumb,    Swap,  Cleanser_Use,         TRAY | CHIME,       {{668, 111}, {314, 698}},      Always, Cleanser_Drop,  FULL},
+        {Foam,           Sponge_Thumb,      Self,  Sponge_Thumb,         BAR | HUSH | CHIME, {{676, 164}, {308, 652}},      Worked, Cleanser_Drop,  GONE, {},             0.5f},
+        {WipeFoam,       Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Worked, Cleanser_Foam},
+        {DipCream,       Cream_Brush,       Self,  Cream_Brush,          TRAY,               {{619,  49}, {698, 235}},      Always, {},             GONE, Cream_Jar},
+        {PaintCream,     Cream_Brush,       Swap,  Cream_Brush_Use,      TRAY | BAR | HUSH,  {{702, 249}, {302, 557}},      Worked, Cream_Layer,    FULL, Cream_Jar},
+        {WipeCream,      Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Worked, Cream_Layer},
+        {PickIngredient, Tray_Bowl_Front,   Tap,   nullptr,              0,                  {{655, 124}, {}},              Never,  {},             GONE, Tray_Bowl_Back},
         {AddPowder,      thumb[POWDER],     Swap,  use[POWDER],          0,                  {{190, 718}, IN_THE_BOWL}},
         {AddAloe,        thumb[ALOE_SPOON], Self,  thumb[ALOE_SPOON],    0,                  {SPOON_IN_JAR, IN_THE_BOWL}},
         {AddRoseWater,   thumb[ROSE_WATER], Swap,  use[ROSE_WATER],      0,                  {{622, 730}, IN_THE_BOWL}},
         {Stir,           Mix_Spoon,         Self,  Mix_Spoon,            HUSH,               {SPOON_IN_BOWL, {288, 491}}},
-        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      IfNoneDone, Mask_Layer,     Mask_Bowl},
-        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      IfNoneDone, Mask_Layer},
-        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never},
-        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always,     {},             Hair_Cream_Jar},
-        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      IfNoneDone, Hair_Cream,     Hair_Cream_Jar},
-        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Never},
-        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Never},
-        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always,     {},             {}, 0.2f},
+        {PaintMask,      Mask_Brush,        Swap,  Mask_Brush_Use,       TRAY | BAR,         {{644, 155}, {301, 526}},      Worked, Mask_Layer,     FULL, Mask_Bowl},
+        {RinseLegs,      Shower_Thumb,      Swap,  Shower_Use,           TRAY | BAR | HUSH,  {{643,  59}, {302, 505}},      Worked, Mask_Layer},
+        {DryLegs,        Towel_Thumb,       Swap,  Towel_Use,            TRAY | BAR | HUSH,  {{673,  64}, {307, 541}},      Never,  Water_Drop},
+        {DipHairCream,   Hair_Cream_Brush,  Self,  Hair_Cream_Brush,     TRAY,               {{638,  29}, {694, 225}},      Always, {},             GONE, Hair_Cream_Jar},
+        {PaintHairCream, Hair_Cream_Brush,  Swap,  Hair_Cream_Brush_Use, TRAY | BAR | HUSH,  {{703, 215}, {310, 524}},      Worked, Hair_Cream,     FULL, Hair_Cream_Jar},
+        {ScrapeHair,     Scraper_Thumb,     Swap,  Scraper_Use,          TRAY | HUSH,        {{670,  49}, {314, 718}},      Always, Scraper_Target, USED},
+        {PourLotion,     Lotion_Thumb,      Swap,  Lotion_Use,           TRAY | HUSH | CHIME,{{675,  49}, {304, 548}},      Always, Lotion_Drop,    FULL},
+        {MassageLegs,    knob,              Knob,  knob,                 BAR | HUSH,         {{706, 401}, {706, 531}, -90}, Always, {},             GONE, {},             0.2f},
     };
     // clang-format on
 }
@@ -199,7 +199,7 @@ void LegSpa_View::ToolOut(const Tool& tool) {
     switch (tool.step) {
         case Foam: Sponge_Thumb->global_z = 0; return send_away(tool, next);
         case PaintCream: return send_away(tool, [this] { ClockMethod(); });
-        case Stir: return Bowl_Popup->run(delay(0.3f), pop_to(0), next);
+        case Stir: Bowl_Dim->after(0.3f, fade_to(0.3f, 0)); return Bowl_Popup->run(delay(0.3f), pop_to(0), next);
         case ScrapeHair: return send_away(tool, next, SCRAPING_TAKES);
         case MassageLegs: send_slider_away(0.5f); return schedule_once(&LegSpa_View::flashEffect, 1);
         default: return send_away(tool, next);
@@ -210,6 +210,7 @@ void LegSpa_View::open_bowl_popup() {
     place_probe(IN_THE_BOWL, 3);
     Ingredient_Thumb[POWDER]->opacity = FREE;
     for (Sprite* half : {Tray_Bowl_Front, Tray_Bowl_Back}) slide_to(half, half->position + RIGHT, 0);
+    Bowl_Dim->after(0.2f, fade_to(0.3f, 255));
     Bowl_Popup->after(0.2f, pop_to(1));
     OneWayHandMove({{190, 703}, IN_THE_BOWL}, 0.6f);
     unlock_after(0.5f);
@@ -223,7 +224,7 @@ void LegSpa_View::ClockMethod() {
 // The feet open under a white screen of their own, so that one flash spans the change.
 void LegSpa_View::flashEffect() {
     flash();
-    director().foresee("LegSpa_Feet");
+    director().foresee(LegSpa_Feet::NAME);
     after(0.7f, [] { director().replace_scene(LegSpa_Feet::createScene()); });
 }
 
@@ -335,9 +336,11 @@ void LegSpa_View::scrape(const Tool& scraper, int leg) {
     after(1.3f, [this] { Loop_Sound_Id = audio().play("maker_knife_cut 3.mp3"); });
 
     if (++Parts_Done == 1) {
+        constexpr float BACK = SCRAPING_TAKES + 0.7f;
         Step_No = PickScraper;
         offer_again(scraper, SCRAPING_TAKES);
-        unlock_after(SCRAPING_TAKES + 0.7f);
+        remind(scraper, BACK);
+        unlock_after(BACK);
     } else {
         Step_No = PickLotion;
         Parts_Done = 0;

@@ -10,6 +10,7 @@ inline coin_panal* LegSpa_ViewCoin = nullptr;
 // Level 3, first half: the legs are washed, masked, rid of their hair and massaged. A flash leads to the feet.
 class LegSpa_View : public LegSpa {
 public:
+    static constexpr const char* NAME = "LegSpa_View";
     // Where the legs stand. On the left a tool is awaited or waits to be picked; on the right it is in hand.
     // clang-format off
     enum Stage : int {
@@ -57,6 +58,7 @@ public:
 
     // The two popups. The ingredient whose turn it is, is FREE.
     Layer* Bowl_Popup{};
+    Sprite* Bowl_Dim{};  // fades in over the whole frame as the popup grows, and out as it shrinks
     int Stir_Count = 0;  // in twos; the stirring is one part, however long it takes
     Numbered<Sprite*, 4> Ingredient_Thumb{}, Ingredient_Use{};
     Sprite *Bowl_Powder{}, *Bowl_Aloe{}, *Bowl_Rose_Water{}, *Mix_Spoon{};

@@ -67,7 +67,6 @@ constexpr ByCategory<Garment> GARMENTS{{{
 }}};
 // clang-format on
 
-constexpr Look HIDDEN{.visible = false};
 constexpr auto CLICK = "touch_.mp3";
 
 std::string unlock_key(int category) { return format("Dressup_View%d", category); }
@@ -76,7 +75,7 @@ int page_of(int category, int item) { return (item - 1) / RACKS[category].per_pa
 
 }  // namespace
 
-Dressup_View::Dressup_View() : Scene("Dressup_View") {
+Dressup_View::Dressup_View() : Scene(NAME) {
     coin_Dressup_View = add<coin_panal>(10);
     viewScale(this);
     Quillomar::removeQuillomARRewardListener();

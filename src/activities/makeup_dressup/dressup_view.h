@@ -13,6 +13,7 @@ inline coin_panal* coin_Dressup_View = nullptr;
 // Level 8: a doll, seven categories of clothes on the left, and fifteen items of each on the right.
 class Dressup_View : public Scene, public QuillomARRewardListener {
 public:
+    static constexpr const char* NAME = "Dressup_View";
     enum Category { HAIR = 1, TOP, BOTTOM, FULL_DRESS, BAG, SHOES, BRACELET };
     static constexpr int CATEGORY_COUNT = 7;
     static constexpr int NONE = 100;  // no category, and no page

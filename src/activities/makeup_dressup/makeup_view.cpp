@@ -44,7 +44,7 @@ bool takes_tap(const Sprite* control, Vec2 point) {
 
 }  // namespace
 
-Makeup_View::Makeup_View() : ItemPicker("Makeup_View", "Makeup_Item_Unlock_%d") {
+Makeup_View::Makeup_View() : ItemPicker(NAME, "Makeup_Item_Unlock_%d") {
     Hand_Makeup_View = add<Hand_Indication>(100);
     coin_Makeup_View = add<coin_panal>(200);
     viewScale(this);

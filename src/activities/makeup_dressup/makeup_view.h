@@ -15,6 +15,7 @@ inline Hand_Indication* Hand_Makeup_View = nullptr;
 // Level 6: eight categories on a bar at the bottom, and fifteen looks of each on a panel at the side.
 class Makeup_View : public ItemPicker {
 public:
+    static constexpr const char* NAME = "Makeup_View";
     enum Category { EYEBROW = 1, EYELASH, EYE_SHADOW, HAIR, NECKLACE, BLUSH, LIPSTICK, EARRING };
     static constexpr int CATEGORY_COUNT = 8, PER_PAGE = 4;
 

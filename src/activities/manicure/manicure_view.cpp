@@ -44,8 +44,7 @@ constexpr auto STRIP = "MV_strip_use_1.png", SHAMPOO_UPRIGHT = "MV_use_shampoo_1
 // Building
 
 Manicure_View::Manicure_View()
-    : NailSpa("Manicure_View", coin_panal_Manicure_View, POLISH,
-              {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
+    : NailSpa(NAME, coin_panal_Manicure_View, POLISH, {"MV_nail_colour_%d.png", "MV_nail_colour_use_%d.png"}) {
     bar_->MoreGame_Btn->position = {70, 855};
     build_hand();
     build_nails_and_wax();
@@ -219,10 +218,11 @@ void Manicure_View::list_washing_steps() {
     shampoo_tray_ = add_tray({Shampoo_Use, Shampoo, SHAMPOO_FLOW, 1});
     add_step({.stage = SHAMPOO_TUB, .tray = shampoo_tray_, .hint = TO_HAND, .reward_at = in_the_water});
     rub_hand_tray_ = add_tray({Rub_Hand, Rub_Hand, AT_FINGER});
+    // The dust comes off in the tub, so that the hand is clean when it is back on the pillow.
     add_step({.stage = WASH,
               .tray = rub_hand_tray_,
               .hint = TO_HAND,
-              .rub = Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply}}}, ON, BAR_STEP, COTTON_CLIP}});
+              .rub = Rub{{{Shampoo_Bubble, {}, {Shampoo_Apply, Hand_Dust}}}, ON, BAR_STEP, COTTON_CLIP}});
 
     Rub rinsing{{Shampoo_Bubble}, OFF, BAR_STEP, {}, Shower_Particle};
     rinsing.then = sequence(delay(0.8f), [this] { whiteFlashEffect(Flash::OutOfTub); });

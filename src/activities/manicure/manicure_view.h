@@ -9,6 +9,7 @@ inline coin_panal* coin_panal_Manicure_View = nullptr;
 // Level 5: one hand is trimmed, waxed, soaked and creamed, and its five nails are polished.
 class Manicure_View : public NailSpa {
 public:
+    static constexpr const char* NAME = "Manicure_View";
     // `Step_No` while each tool is held, and while each jar waits to be opened.
     enum Stage {
         TAKE_OFF = 1,

@@ -21,7 +21,7 @@ void leave_for_the_branch() {
 
 }  // namespace
 
-Decoration::Decoration() : ItemPicker("Decoration", "Dec_Item_Unlock_%d") {
+Decoration::Decoration() : ItemPicker(NAME, "Dec_Item_Unlock_%d") {
     coin_Decoration = add<coin_panal>(10);
     Hand_Decoration = add<Hand_Indication>(100);
     viewScale(this);
@@ -124,7 +124,7 @@ void Decoration::finish() {
     Item_Panel->position = PANEL_AWAY;
     for (int category = 1; category <= Category_Btn.COUNT; ++category)
         Category_Btn[category]->position = Category_Home[category] + CATEGORY_AWAY;
-    if (which_typecat_nail == STYLES_BRANCH) director().foresee("NailArt_Sublevel_1");
+    if (which_typecat_nail == STYLES_BRANCH) director().foresee(NailArt_Sublevel_1::NAME);
     if (which_typecat_nail == FULL_HAND_BRANCH) N_FullhandView::foresee();
     Done_Btn->after(1, &leave_for_the_branch);
     Hand_Decoration->Particle(CENTRE, 1, 0, "fullParticles.plist");

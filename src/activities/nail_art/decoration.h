@@ -14,6 +14,7 @@ inline Hand_Indication* Hand_Decoration = nullptr;
 // Both branches end here: one item from each of three categories goes on the hand, and into `NA_Dec_Select`.
 class Decoration : public ItemPicker {
 public:
+    static constexpr const char* NAME = "Decoration";
     static std::unique_ptr<Scene> createScene() { return std::make_unique<Decoration>(); }
     Decoration();
 

@@ -48,7 +48,6 @@ constexpr Numbered<Colour, 12> Colour_Table{{{
 constexpr Vec2 PANEL_IN{682, 535}, PANEL_OUT{1500, 535};
 constexpr Vec2 BOTTLE_HOME{70, 300};
 constexpr float BADGE_DROP = 30;
-constexpr Look HIDDEN{.visible = false};
 
 std::string in_use(int category, int item) { return format(CATEGORIES[category].in_use, item); }
 std::string shape_layer(int shape, int layer) { return format("NA_Thumb_Nail_Shape_use_%d_%d.png", shape, layer); }
@@ -68,7 +67,7 @@ void calm(Sprite* sprite) {
 // Building
 
 FreeStyle_Nailview::FreeStyle_Nailview(std::function<void()> on_lost)
-    : ItemPicker("FreeStyle_Nailview", "Item_Unlock_%d"), on_lost_(std::move(on_lost)) {
+    : ItemPicker(NAME, "Item_Unlock_%d"), on_lost_(std::move(on_lost)) {
     coin_FreeStyle_Nailview_View = add<coin_panal>(10);
     Hand_FreeStyle_Nailview_View = add<Hand_Indication>(20);
     viewScale(this);
@@ -195,7 +194,7 @@ void FreeStyle_Nailview::touch_began(const Touch& touch) {
     Touch_Point = touch.point;
     const Vec2 panel_point = to_panel(touch.point);
     if (takes_last_tap(Exit_Btn, Touch_Point)) {
-        director().foresee("NailArt_Sublevel_1");
+        director().foresee(NailArt_Sublevel_1::NAME);
         Exit_Btn->run(squash(), &Quillomar::removeQuillomARRewardListener, &go_to<NailArt_Sublevel_1>);
     }
     if (!Between_Steps && turn_page(panel_point)) Next_Prev_Action(Category_No);

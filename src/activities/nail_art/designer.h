@@ -15,6 +15,7 @@ inline Hand_Indication* Hand_FreeStyle_Nailview_View = nullptr;
 // saves the nail as a picture at `path1`, and pops itself.
 class FreeStyle_Nailview : public ItemPicker {
 public:
+    static constexpr const char* NAME = "FreeStyle_Nailview";
     enum Category { SHAPE = 1, POLISH, PATTERN, STICKER, DIAMOND };
 
     // If the picture can't be saved, `on_lost` is called just before the pop.

@@ -31,7 +31,7 @@ constexpr float POLL_INTERVAL = 0.1f;
 
 }  // namespace
 
-N_FullhandView::N_FullhandView() : Scene("N_FullhandView") {
+N_FullhandView::N_FullhandView() : Scene(NAME) {
     Quillomar::removeQuillomARRewardListener();
     coin_panal* bar = coin_N_FullhandView_View = add<coin_panal>(10);
     bar->MoreGame_Btn->position = {540, 965};
@@ -78,11 +78,11 @@ void N_FullhandView::build_decorations() {
 
 void N_FullhandView::touch_began(const Touch& touch) {
     if (takes_last_tap(Done_Btn, touch.point)) {
-        director().foresee("Decoration");
+        director().foresee(Decoration::NAME);
         Done_Btn->run(squash(), &go_to<Decoration>);
     }
     if (takes_last_tap(Return_Btn, touch.point)) {
-        director().foresee("NailArt_Sublevel_1");
+        director().foresee(NailArt_Sublevel_1::NAME);
         Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
     }
     // The options of one nail may lie over the ring of the next.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/nail_art/designer.h"
 #include "activities/nail_art/studio.h"
 #include "shell/coin_panal.h"
 
@@ -11,12 +12,13 @@ inline coin_panal* coin_N_FullhandView_View = nullptr;
 // finger; after that, a nail gets a copy of the last design or a new one.
 class N_FullhandView : public Scene {
 public:
+    static constexpr const char* NAME = "N_FullhandView";
     static constexpr int FIRST_NAIL = 3;
 
     static std::unique_ptr<Scene> createScene() { return std::make_unique<N_FullhandView>(); }
     // This screen, the design that it wears, and the designer that it leads to at once.
     static void foresee() {
-        director().foresee("N_FullhandView");
+        director().foresee(NAME);
         if (PhotoViewManage) director().foresee_file(path1);
         foresee_designer();
     }
@@ -44,7 +46,7 @@ private:
     void touchmanage() { Touch_Lock = 0; }
 
     // A nail is all that the player can pick, and its designer comes at once.
-    static void foresee_designer() { director().foresee("FreeStyle_Nailview"); }
+    static void foresee_designer() { director().foresee(FreeStyle_Nailview::NAME); }
     void open_designer();
     void nailpassMethode();
     bool wear_picture();

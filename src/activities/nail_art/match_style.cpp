@@ -56,7 +56,7 @@ void reward(float wait, const char* plist) { Hand_NailMatchStyleView->Particle(C
 
 // Building
 
-NailMatchStyleView::NailMatchStyleView() : Scene("NailMatchStyleView") {
+NailMatchStyleView::NailMatchStyleView() : Scene(NAME) {
     Hand_NailMatchStyleView = add<Hand_Indication>(10);
     coin_panal* bar = coin_NailMatchStyleView = add<coin_panal>(10);
     bar->MoreGame_Btn->position = {540, 965};
@@ -168,7 +168,7 @@ void NailMatchStyleView::randompart(Vec2 at) { Hand_NailMatchStyleView->Particle
 
 void NailMatchStyleView::touch_began(const Touch& touch) {
     if (takes_last_tap(Done_Btn, touch.point)) {
-        director().foresee("Decoration");
+        director().foresee(Decoration::NAME);
         Done_Btn->after(1, &go_to<Decoration>);
     }
     for (int tool = CUTTER; tool <= STICKER && !Tool_Held; ++tool)

@@ -13,6 +13,7 @@ inline Hand_Indication* Hand_NailMatchStyleView = nullptr;
 // There is no step counter: the one tray button on screen that isn't `SPENT` is the step.
 class NailMatchStyleView : public Scene {
 public:
+    static constexpr const char* NAME = "NailMatchStyleView";
     enum Tool { CUTTER = 1, NAIL_FILE, SHAPE, COLOUR, PATTERN, STICKER };
 
     // The hint's fingertip glides from the tray to where a finger holding the tool gets it to work: the

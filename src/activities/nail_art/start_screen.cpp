@@ -11,7 +11,7 @@ constexpr Numbered<Vec2, 2> Type_Home{{{{184, 231}, {584, 231}}}};
 
 }  // namespace
 
-NailArt_Sublevel_1::NailArt_Sublevel_1() : Scene("NailArt_Sublevel_1") {
+NailArt_Sublevel_1::NailArt_Sublevel_1() : Scene(NAME) {
     Quillomar::removeQuillomARRewardListener();
     Quillomar::hideBannerAds();
     Quillomar::hideIconAd();
@@ -33,7 +33,7 @@ void NailArt_Sublevel_1::touch_began(const Touch& touch) {
         if (!button->contains(touch.point) || button->tag != UNTAGGED || !pass_gate(Background, 1)) continue;
         which_typecat_nail = branch;
         if (branch == FULL_HAND_BRANCH) N_FullhandView::foresee();
-        else director().foresee("NailArt_Sublevel_2");
+        else director().foresee(NailArt_Sublevel_2::NAME);
         button->tag = SPENT;
         audio().play("magical_sound_5.mp3");
         set_off(Pick_Particle, Type_Home[branch]);

@@ -7,6 +7,7 @@ namespace salon {
 // Level 7 opens here: design a whole hand, or match a style.
 class NailArt_Sublevel_1 : public Scene {
 public:
+    static constexpr const char* NAME = "NailArt_Sublevel_1";
     static std::unique_ptr<Scene> createScene() { return std::make_unique<NailArt_Sublevel_1>(); }
     NailArt_Sublevel_1();
 

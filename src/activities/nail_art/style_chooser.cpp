@@ -22,7 +22,7 @@ std::string unlock_key(int style) { return format("NailArtSubLevel_Item_Unlock_K
 
 }  // namespace
 
-NailArt_Sublevel_2::NailArt_Sublevel_2() : Scene("NailArt_Sublevel_2") {
+NailArt_Sublevel_2::NailArt_Sublevel_2() : Scene(NAME) {
     Quillomar::removeQuillomARRewardListener();
     Background = add_sprite("NA_S_background.png", CENTRE);
     Return_Btn = add_sprite("back.png", {-925, 952});
@@ -45,7 +45,7 @@ void NailArt_Sublevel_2::add_style(int style) {
 
 void NailArt_Sublevel_2::touch_began(const Touch& touch) {
     if (takes_last_tap(Return_Btn, touch.point)) {
-        director().foresee("NailArt_Sublevel_1");
+        director().foresee(NailArt_Sublevel_1::NAME);
         Return_Btn->run(squash(), &go_to<NailArt_Sublevel_1>);
     }
     for (int style = 1; style <= Style_Image.COUNT; ++style) {
@@ -63,7 +63,7 @@ void NailArt_Sublevel_2::choose(int style) {
     }
     Sprite* card = Style_Image[style];
     card->tag = SPENT;
-    director().foresee("NailMatchStyleView");
+    director().foresee(NailMatchStyleView::NAME);
     audio().play("magical_sound_5.mp3");
     set_off(Pick_Particle, card->position);
     card->run(scale_to(0.2f, 1.1f, Ease::BackOut), scale_to(0.2f, 1, Ease::BackOut), &Quillomar::showInterstitialAds,

@@ -8,6 +8,7 @@ namespace salon {
 // Fifteen styles to match. All but the first two can be locked, and a video unlocks one.
 class NailArt_Sublevel_2 : public Scene, public QuillomARRewardListener {
 public:
+    static constexpr const char* NAME = "NailArt_Sublevel_2";
     static std::unique_ptr<Scene> createScene() { return std::make_unique<NailArt_Sublevel_2>(); }
     NailArt_Sublevel_2();
 

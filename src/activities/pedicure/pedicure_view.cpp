@@ -79,8 +79,7 @@ bool is_left_on(const Node* node) { return !OFF.done(node); }
 // Building
 
 Pedicure_View::Pedicure_View()
-    : NailSpa("Pedicure_View", coin_panal_Pedicure_View, POLISH,
-              {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
+    : NailSpa(NAME, coin_panal_Pedicure_View, POLISH, {"PVN_nail_colour_%d.png", "PVN_nail_colour_use_%d.png"}) {
     for (const char* mark : {"A000", "A001", "A002"}) log_mark(mark);
     build_feet();
     build_guides(2 * TOES);
@@ -179,6 +178,10 @@ void Pedicure_View::build_later_tools() {
 
 void Pedicure_View::list_hints() {
     const Sprites big_toes = salon::big_toes(Nail_Paints);
+    // The rub hand covers a blob from half its height and the blob's away; it is led in deep enough to rub
+    // round where its hint ends.
+    constexpr float DEEP_ENOUGH = 55;
+    const float rub_hand_reach = (Rub_Hand->size.y + Cream_Blobs.front()->size.y) / 2;
     Hints = {
         {TO_PLATE, {PLATE_HINT, Accessories, is_shown}},
         {TO_LONG_NAIL, nearest_first({PLATE_HINT, Nail_Pieces, is_shown})},
@@ -194,7 +197,8 @@ void Pedicure_View::list_hints() {
         {TO_LEG_CREAM, {PLATE_HINT, Cream_On_Leg, is_left_on}},
         {TO_PUSHED_NAILS, nearest_first({PLATE_HINT, Dull_Nail, is_used, big_toes})},
         {TO_BLOB_PLACE, nearest_first({PLATE_HINT, Cream_Blobs, is_hidden})},
-        {TO_BLOB, {PLATE_HINT, Cream_Blobs, is_left_on}},
+        {TO_BLOB,
+         {.from = PLATE_HINT, .targets = Cream_Blobs, .wanted = is_left_on, .short_of = rub_hand_reach - DEEP_ENOUGH}},
     };
 }
 

@@ -9,6 +9,7 @@ inline coin_panal* coin_panal_Pedicure_View = nullptr;
 // Level 4: nineteen tools on two feet, a soak in a tub, and polish on ten toenails.
 class Pedicure_View : public NailSpa {
 public:
+    static constexpr const char* NAME = "Pedicure_View";
     // `Step_No` while each tool is held.
     enum Stage {
         TAKE_OFF = 1,

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/engine_words.h"
 
 #include <SDL.h>
 
 namespace salon {
-
-using namespace engine;
 
 // Turns a window's events into what a phone would send.
 class Input {

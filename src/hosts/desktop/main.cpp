@@ -16,6 +16,8 @@
 namespace salon {
 namespace {
 
+using engine::GlWindow, engine::SdlCodec, engine::SdlSpeaker;
+
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 

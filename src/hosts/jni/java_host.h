@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/engine_words.h"
 
 #include <jni.h>
 
 namespace salon {
-
-using namespace engine;
 
 // Empty for null.
 std::string from_java(JNIEnv* env, jstring text);

@@ -13,6 +13,8 @@
 namespace salon {
 namespace {
 
+using engine::GlRenderer, engine::SdlCodec, engine::SdlSpeaker;
+
 // What the game runs on, from the host's first surface until the process ends.
 struct Services {
     JavaHost host;
@@ -35,10 +37,14 @@ public:
         const std::scoped_lock lock(lock_);
         waiting_.push_back(news);
     }
+    // The news is taken out first, so that nothing it sets off waits on the lock.
     void forward() {
-        const std::scoped_lock lock(lock_);
-        for (const Reward news : waiting_) Quillomar::notify(news);
-        waiting_.clear();
+        std::vector<Reward> news;
+        {
+            const std::scoped_lock lock(lock_);
+            news.swap(waiting_);
+        }
+        for (const Reward each : news) Quillomar::notify(each);
     }
 
 private:

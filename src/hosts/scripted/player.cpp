@@ -38,7 +38,7 @@ Player::~Player() {
 }
 
 Renderer& Player::renderer() {
-    if (!window_) window_ = GlWindow::offscreen(codec_, director().platform.frame);
+    if (!window_) window_ = engine::GlWindow::offscreen(codec_, director().platform.frame);
     return window_->renderer();
 }
 

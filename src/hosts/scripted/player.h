@@ -64,8 +64,8 @@ private:
     Renderer& renderer();
 
     std::string temporary_folder_;
-    SdlCodec codec_;
-    std::unique_ptr<GlWindow> window_;
+    engine::SdlCodec codec_;
+    std::unique_ptr<engine::GlWindow> window_;
 };
 
 // Where a node's position lies on the canvas.

@@ -2,7 +2,7 @@
 
 namespace salon {
 
-PlayArea_NewScreen::PlayArea_NewScreen() : LevelChooser("PlayArea_NewScreen", "level_screen-bg.png") {
+PlayArea_NewScreen::PlayArea_NewScreen() : LevelChooser(NAME, "level_screen-bg.png") {
     Quillomar::hideBannerAds();
     audio().pause_all();
 

@@ -7,6 +7,7 @@ namespace salon {
 // A grid of all the levels, pushed over an activity.
 class PlayArea_NewScreen : public LevelChooser {
 public:
+    static constexpr const char* NAME = "PlayArea_NewScreen";
     PlayArea_NewScreen();
     static std::unique_ptr<Scene> createScene() { return std::make_unique<PlayArea_NewScreen>(); }
 

@@ -8,7 +8,7 @@ constexpr float FORESEEN_AT = 70;
 
 }  // namespace
 
-LoadingScreen_Complete::LoadingScreen_Complete() : LevelChooser("LoadingScreen_Complete", "loading_screen.png") {
+LoadingScreen_Complete::LoadingScreen_Complete() : LevelChooser(NAME, "loading_screen.png") {
     Quillomar::hideBannerAds();
     Quillomar::hideRectangleBanner();
     Quillomar::showInterstitialAds();

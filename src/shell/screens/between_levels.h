@@ -7,6 +7,7 @@ namespace salon {
 // Fills a bar and then opens `LEVEL_NO`, unless the player picks another level first.
 class LoadingScreen_Complete : public LevelChooser {
 public:
+    static constexpr const char* NAME = "LoadingScreen_Complete";
     LoadingScreen_Complete();
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LoadingScreen_Complete>(); }
 

@@ -9,7 +9,7 @@ constexpr const char* CLICK = "Button_Click.ogg";
 
 }  // namespace
 
-Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() : LevelChooser("Exit_PopUp_Ad_View", "level_screen-bg.png") {
+Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() : LevelChooser(NAME, "level_screen-bg.png") {
     open_check = 1;
     audio().pause_all();
     Quillomar::showRectangleBanner(Quillomar::rectangleBannerPostion::Top);

@@ -7,6 +7,7 @@ namespace salon {
 // Asks whether to leave the activity that it is pushed over.
 class Exit_PopUp_Ad_View : public LevelChooser {
 public:
+    static constexpr const char* NAME = "Exit_PopUp_Ad_View";
     Exit_PopUp_Ad_View();
     static std::unique_ptr<Scene> scene() { return std::make_unique<Exit_PopUp_Ad_View>(); }
 

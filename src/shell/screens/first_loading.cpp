@@ -11,11 +11,11 @@ constexpr const char* LAUNCHED_BEFORE = "FirstTimeRateUs";
 // from the moment that the pace quickens, which leaves 5 s at the most.
 constexpr int MENU_FORESEEN_AT = 95;
 
-void foresee_menu() { director().foresee("Main_Screen"); }
+void foresee_menu() { director().foresee(Main_Screen::NAME); }
 
 }  // namespace
 
-Acc_LodingScreen::Acc_LodingScreen() : NavigationScreen("Acc_LodingScreen", "Loding_Screen_Portrait_Bg.png") {
+Acc_LodingScreen::Acc_LodingScreen() : NavigationScreen(NAME, "Loding_Screen_Portrait_Bg.png") {
     Main_Title->run(delay(1), scale_to(0.5f, 1), scale_to(0.5f, {0, 1}), scale_to(0.5f, 1),
                     [this] { progressbar_fill_start(); });
     Progress_Panel->run(move_to(0.5f, Progress_Bar->position, Ease::BackInOut));

@@ -7,6 +7,7 @@ namespace salon {
 // The first screen of every run. Its bar creeps until the host has an interstitial ready, then races.
 class Acc_LodingScreen : public NavigationScreen {
 public:
+    static constexpr const char* NAME = "Acc_LodingScreen";
     Acc_LodingScreen();
     static std::unique_ptr<Scene> createScene() { return std::make_unique<Acc_LodingScreen>(); }
 

@@ -15,7 +15,7 @@ constexpr Numbered<Vec2, LEVEL_COUNT> Level_Slots{{{
 
 }  // namespace
 
-LevelScreen::LevelScreen() : NavigationScreen("LevelScreen", "level_screen-bg.png") {
+LevelScreen::LevelScreen() : NavigationScreen(NAME, "level_screen-bg.png") {
     Quillomar::hideBannerAds();
     StoreiconadX = StoreiconadY = 0;
 

@@ -9,6 +9,7 @@ namespace salon {
 // The older way to choose a level: nine pictures that pop in. It counts no plays.
 class LevelScreen : public NavigationScreen {
 public:
+    static constexpr const char* NAME = "LevelScreen";
     LevelScreen();
     static std::unique_ptr<Scene> createScene() { return std::make_unique<LevelScreen>(); }
 

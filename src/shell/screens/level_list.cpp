@@ -7,7 +7,7 @@ std::unique_ptr<Scene> LevelScreen_New::createScene() {
     return std::make_unique<LevelScreen_New>();
 }
 
-LevelScreen_New::LevelScreen_New() : LevelChooser("LevelScreen_New", "level_screen-bg.png") {
+LevelScreen_New::LevelScreen_New() : LevelChooser(NAME, "level_screen-bg.png") {
     open_check = 0;
     Quillomar::hideBannerAds();
     show_native_ad();

@@ -7,6 +7,7 @@ namespace salon {
 // The scrolling list of levels that follows the main menu.
 class LevelScreen_New : public LevelChooser {
 public:
+    static constexpr const char* NAME = "LevelScreen_New";
     LevelScreen_New();
     static std::unique_ptr<Scene> createScene();
 

@@ -10,7 +10,7 @@ constexpr std::uint8_t TAPPED = 250;
 
 }  // namespace
 
-Main_Screen::Main_Screen() : NavigationScreen("Main_Screen", "main_screen_bg.png") {
+Main_Screen::Main_Screen() : NavigationScreen(NAME, "main_screen_bg.png") {
     Quillomar::hideBannerAds();
     Quillomar::removeQuillomARRewardListener();
     QLMNativeJNI::hideNativeAds();
@@ -40,7 +40,7 @@ void Main_Screen::play() {
     burst_on(Play_Particle, Play_Btn);
     Play_Btn->stop_actions();
     Play_Btn->opacity = TAPPED;
-    director().foresee("LevelScreen_New");
+    director().foresee(LevelScreen_New::NAME);
     Play_Btn->run(squash(), [] { director().replace_scene(LevelScreen_New::createScene()); });
     Quillomar::hideIconAd();
 }

@@ -6,6 +6,7 @@ namespace salon {
 
 class Main_Screen : public NavigationScreen {
 public:
+    static constexpr const char* NAME = "Main_Screen";
     Main_Screen();
     static std::unique_ptr<Scene> createScene() { return std::make_unique<Main_Screen>(); }
 

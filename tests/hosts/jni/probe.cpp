@@ -21,9 +21,10 @@ extern "C" {
 
 // What the speaker plays and hasn't paused.
 JNIEXPORT jint JNICALL Java_TestHost_soundsHeard(JNIEnv*, jclass) {
-    const auto* speaker = dynamic_cast<const SdlSpeaker*>(director().platform.speaker);
-    return speaker ? static_cast<jint>(std::ranges::count(speaker->mixer().playing(), true, &Mixer::Playing::heard))
-                   : 0;
+    const auto* speaker = dynamic_cast<const engine::SdlSpeaker*>(director().platform.speaker);
+    return speaker
+               ? static_cast<jint>(std::ranges::count(speaker->mixer().playing(), true, &engine::Mixer::Playing::heard))
+               : 0;
 }
 
 JNIEXPORT void JNICALL Java_TestHost_listen(JNIEnv*, jclass) {

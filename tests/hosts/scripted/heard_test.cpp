@@ -11,15 +11,15 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-constexpr int RATE = Mixer::RATE;
+constexpr int RATE = engine::Mixer::RATE;
 
 // What a speaker mixes in game time, kept.
 struct Ears {
     double now = 0;
     Samples heard{};
-    SdlSpeaker speaker;
+    engine::SdlSpeaker speaker;
 
-    explicit Ears(SdlSpeaker::Clock clock = {})
+    explicit Ears(engine::SdlSpeaker::Clock clock = {})
         : speaker(
               clock ? clock : [this] { return now; },
               [this](auto samples) { heard.insert(heard.end(), samples.begin(), samples.end()); }) {}
