@@ -1,40 +1,38 @@
 #pragma once
 
+#include "backends/mixer.h"
 #include "backends/workers.h"
 #include "engine/platform.h"
 
 #include <SDL_mixer.h>
 
-#include <array>
-#include <atomic>
-#include <condition_variable>
+#include <functional>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace engine {
 
-// Without a sound device it says so once and stays silent. A stop or a pause lets the sound die away over
-// a few milliseconds, where a cut would click; what was paused comes back the same way.
+// SDL's decoders and our own mixer (mixer.h). It plays either to the sound device, which takes what it
+// needs as it plays, or in game time, for a recording: then, before it does anything that it is told and
+// whenever it is asked to catch up, it mixes up to the time on the game's clock and hands that on. There is
+// one at a time. Without a sound device it says so once and stays silent.
+//
+// A file `NAME~2.mp3` beside `NAME.mp3`, and `NAME~3.mp3` beside that, and so on, are other takes of the
+// same sound: a play of NAME.mp3 takes them in turn.
 class SdlSpeaker : public Speaker {
 public:
-    static constexpr int CHANNELS = 32;
-
-    // A channel's way to silence or back, on the mixer's thread.
-    struct Fade {
-        enum class Aim : std::uint8_t { Heard, Paused, Stopped };
-        std::atomic<Aim> aim = Aim::Heard;
-        std::atomic<bool> silent = false;
-        int gain = 0;  // in steps of a sample
-    };
+    using Clock = std::function<double()>;  // in seconds
+    using Ear = std::function<void(std::span<const std::int16_t>)>;
 
     SdlSpeaker();
+    SdlSpeaker(Clock clock, Ear ear);
     ~SdlSpeaker() override;
 
     // The decoded sound; null if the file can't be read or there is no device.
-    Mix_Chunk* clip(const std::string& path);
+    std::shared_ptr<const Sound> clip(const std::string& path);
+    const Mixer& mixer() const { return mixer_; }
+    // Mixes up to the game's time now. Only in game time.
+    void catch_up();
 
     void preload(const std::string& path) override;
     void play(int id, const std::string& path, bool loop, float volume) override;
@@ -45,28 +43,24 @@ public:
     void hold(bool held) override;
 
 private:
-    struct Channel {
-        int id = 0;
-        bool loop = false;
-        bool paused = false;  // by the game
+    struct Takes {
+        std::vector<std::string> paths;
+        std::size_t next = 0;
     };
 
-    int channel_to_use();
-    // A channel is heard unless the game has paused it or the speaker is held.
-    void pause_or_resume(int channel);
-    void fade_out(int channel);
-    void pause_what_has_faded(const std::stop_token& stop);
+    void open(const char* driver);
+    Decoding decode(const std::string& path);
+    Takes& takes_of(const std::string& path);
+    static void SDLCALL mix_for_device(void* speaker, Uint8* stream, int bytes);
 
     bool open_ = false;
-    bool held_ = false;
-    // The thread that pauses what has faded out, and all that it shares with the game's thread.
-    std::mutex pausing_;
-    std::condition_variable_any pause_asked_;
-    int pause_looks_ = 0;  // left before it pauses what is still fading; 0 when nothing is to pause
-    std::jthread pauser_;
-    std::vector<Channel> channels_;
-    std::array<Fade, CHANNELS> fades_{};
-    std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> clips_;
+    Clock clock_;
+    Ear ear_;
+    std::int64_t mixed_ = 0;  // samples, in game time
+    std::vector<std::int16_t> mixing_;
+    Mixer mixer_;
+    std::map<std::string, Takes> takes_;
+    std::map<std::string, Decoding> clips_;
     std::optional<Workers> decoder_;
 };
 

@@ -67,27 +67,27 @@ TEST_F(Shipped, EveryParticleFileEmitsPicturesThatExist) {
 TEST_F(Shipped, EverySoundIsHeardAndNoneClips) {
     SdlSpeaker speaker;
     for (const auto& name : assets_ending({".mp3", ".ogg"})) {
-        const Mix_Chunk* clip = speaker.clip(asset(name));
+        const auto clip = speaker.clip(asset(name));
         ASSERT_NE(clip, nullptr) << name;
-        const int peak = std::ranges::max(std::span(reinterpret_cast<const std::int16_t*>(clip->abuf), clip->alen / 2));
+        const int peak = std::ranges::max(clip->samples);
         EXPECT_TRUE(peak > 1000 && peak < 32000) << name << " peaks at " << peak;
     }
 }
 
-// A pause has done its work within this.
-constexpr Uint32 PAUSE_SETTLES_MS = 150;
-
+// The music keeps its channel through a burst of effects, and stays paused.
 TEST_F(Shipped, ABurstOfEffectsLeavesTheMusicItsChannel) {
     SdlSpeaker speaker;
     const std::string music = asset("BG_FV_Fountain_View_Finish.mp3");
     speaker.play(1, music, true, 0.1f);
     speaker.pause_all();
-    for (int id = 2; id < 100; ++id) speaker.play(id, asset("cheer.mp3"), false, 1);
+    for (int id = 2; id < 100; ++id) speaker.play(id, asset(id % 2 ? "cheer.mp3" : "bubble_pop.mp3"), false, 1);
     speaker.stop(0);
     speaker.stop(2);
-    SDL_Delay(PAUSE_SETTLES_MS);
-    EXPECT_EQ(Mix_GetChunk(0), speaker.clip(music));
-    EXPECT_EQ(Mix_Paused(-1), 1) << "what starts after a pause plays";
+    const auto playing = speaker.mixer().playing();
+    ASSERT_EQ(playing.size(), 3U) << "each effect played again crossfades from its last play";
+    EXPECT_EQ(playing[0].name, music);
+    EXPECT_FALSE(playing[0].heard);
+    EXPECT_TRUE(playing[1].heard && playing[2].heard) << "what starts after a pause plays";
 }
 
 // What the device was given, from a speaker that stops or pauses a loop after a moment.
@@ -131,13 +131,8 @@ TEST_F(Shipped, AStopOrAPauseDiesAwayWithoutAClick) {
     }
 }
 
-// A pause fades what is heard, and the mixer's timer pauses it once it is silent: the game never waits.
-int channels_heard() {
-    SDL_Delay(PAUSE_SETTLES_MS);
-    int heard = 0;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        heard += Mix_Playing(channel) && !Mix_Paused(channel);
-    return heard;
+int channels_heard(const SdlSpeaker& speaker) {
+    return static_cast<int>(std::ranges::count(speaker.mixer().playing(), true, &Mixer::Playing::heard));
 }
 
 // The host's absence holds the speaker; the game's own pauses and resumes stand apart from it.
@@ -146,20 +141,20 @@ TEST_F(Shipped, HeldItIsSilentAndLetGoItPlaysWhatTheGameHasNotPaused) {
     speaker.play(1, asset("BG_FV_Fountain_View_Finish.mp3"), true, 0.1f);
     speaker.hold(true);
     speaker.play(2, asset("CR_Shower.mp3"), true, 1);
-    EXPECT_EQ(channels_heard(), 0) << "what starts while held waits";
+    EXPECT_EQ(channels_heard(speaker), 0) << "what starts while held waits";
     speaker.hold(false);
-    EXPECT_EQ(channels_heard(), 2);
+    EXPECT_EQ(channels_heard(speaker), 2);
 
     speaker.pause_all();
     speaker.hold(true);
     speaker.hold(false);
-    EXPECT_EQ(channels_heard(), 0) << "what the game had paused stays paused";
+    EXPECT_EQ(channels_heard(speaker), 0) << "what the game had paused stays paused";
     speaker.hold(true);
     speaker.resume_all();
-    EXPECT_EQ(channels_heard(), 0) << "and what it resumes while held waits";
+    EXPECT_EQ(channels_heard(speaker), 0) << "and what it resumes while held waits";
     speaker.hold(false);
     speaker.hold(false);
-    EXPECT_EQ(channels_heard(), 2);
+    EXPECT_EQ(channels_heard(speaker), 2);
 }
 
 TEST_F(Shipped, WithoutASoundDeviceLoopsStillCount) {

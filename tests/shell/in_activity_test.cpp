@@ -113,15 +113,11 @@ TEST(Background, IsSilentAndComesBackToWhatTheGameHadNotPaused) {
     const Names both{ShellPlayer::MUSIC, "CR_Shower.mp3"};
     audio().loop(both[1]);
     player.clear_events();
-    // What is paused fades and is then paused by the speaker's own thread, a mixing or two later.
     const auto heard = [&] {
-        SDL_Delay(150);
         Names playing;
         for (const std::string& file : both)
-            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-                if (Mix_GetChunk(channel) == speaker.clip(assets().path_of(file)) && Mix_Playing(channel) &&
-                    !Mix_Paused(channel))
-                    playing.push_back(file);
+            for (const engine::Mixer::Playing& sound : speaker.mixer().playing())
+                if (sound.heard && sound.name == assets().path_of(file)) playing.push_back(file);
         return playing;
     };
     const auto away_and_back = [&] {

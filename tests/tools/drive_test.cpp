@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -157,6 +160,41 @@ TEST(Drive, ShootsTheFrameAndOutlivesTheGame) {
     ASSERT_EQ(replies.size(), 6);
     EXPECT_EQ(replies.back()["scene"], nullptr);
     EXPECT_EQ(replies.back()["nodes"], Json::array());
+}
+
+// The samples of a WAV file whose header tells how many there are.
+std::vector<std::int16_t> recorded(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string header(44, '\0');
+    file.read(header.data(), 44);
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, header.data() + 40, 4);
+    EXPECT_EQ(header.substr(0, 4) + header.substr(8, 8), "RIFFWAVEfmt ") << path;
+    EXPECT_EQ(bytes + 44, std::filesystem::file_size(path)) << path;
+    std::vector<std::int16_t> samples(bytes / 2);
+    file.read(reinterpret_cast<char*>(samples.data()), bytes);
+    std::remove(path.c_str());
+    return samples;
+}
+
+// One recording from the launch, a second from where the first ended, and a third ended by the input's end.
+TEST(Drive, RecordsWhatItHearsInGameTime) {
+    const std::string file = testing::TempDir() + "salon heard " + std::to_string(getpid());
+    const auto replies = drive("", "record " + file + " 1.wav\nwait 0.5\nrecord " + file + " 2.wav\nwait 1\nrecord\n" +
+                                       "record\nrecord /\nrecord " + file + " 3.wav\nwait 0.25");
+    ASSERT_EQ(replies.size(), 9);
+    EXPECT_EQ(replies[0], R"({"time": 0, "scene": "Acc_LodingScreen", "depth": 1,
+        "loops": ["BG_FV_Fountain_View_Finish.mp3"],
+        "events": [{"time": 0, "sound": "BG_FV_Fountain_View_Finish.mp3", "loop": true}]})"_json);
+    EXPECT_FALSE(replies[5].contains("error")) << "nothing to end";
+    EXPECT_EQ(replies[6]["error"], "can't write \"/\"");
+    const auto launch = recorded(file + " 1.wav"), then = recorded(file + " 2.wav"), last = recorded(file + " 3.wav");
+    ASSERT_EQ(launch.size(), 22050);
+    ASSERT_EQ(then.size(), 44100);
+    EXPECT_EQ(last.size(), 11025);
+    EXPECT_LT(std::abs(launch[0]), 10) << "the music starts on a ramp";
+    EXPECT_LT(std::abs(then[0] - launch.back()), 300) << "one sound, cut in two";
+    EXPECT_GT(*std::ranges::max_element(then), 300) << "the music is heard";
 }
 
 }  // namespace

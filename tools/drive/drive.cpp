@@ -2,6 +2,9 @@
 
 #include "replies.h"
 
+#include "backends/sdl_speaker.h"
+#include "hosts/scripted/recording.h"
+
 #include <charconv>
 #include <iostream>
 #include <span>
@@ -61,13 +64,26 @@ private:
     std::string_view text_;
 };
 
+// What is heard, mixed in game time, and written down while a recording runs.
+struct Ears {
+    Recording recording;
+    engine::SdlSpeaker speaker{[] { return director().time(); }, [this](auto samples) { recording.write(samples); }};
+
+    // Empty, it ends the recording.
+    void record(const std::string& path) {
+        speaker.catch_up();
+        recording.end();
+        if (!path.empty() && !recording.start(path)) throw Unreadable("can't write \"" + path + "\"");
+    }
+};
+
 void touch(Player& player, Phase phase, Line& line) {
     const Vec2 at{line.number<float>(), line.number<float>()};
     player.touch(phase, at, line.ended() ? 0 : line.last(line.number<int>()));
 }
 
 // Does nothing until the whole line has been read. Answers whether the reply should list the nodes.
-bool obey(Player& player, Line line) {
+bool obey(Player& player, Ears& ears, Line line) {
     static const std::map<std::string_view, Phase> PHASES{
         {"down", Phase::Began}, {"move", Phase::Moved}, {"up", Phase::Ended}, {"cancel", Phase::Cancelled}};
     static const std::map<std::string_view, Key> KEYS{{"back", Key::Back}, {"other", Key::Other}};
@@ -99,6 +115,8 @@ bool obey(Player& player, Line line) {
     } else if (command == "shot") {
         if (line.ended()) throw Unreadable("expected a file name");
         if (!player.shot(line.rest())) throw Unreadable("can't write \"" + line.rest() + "\"");
+    } else if (command == "record") {
+        ears.record(line.ended() ? "" : line.rest());
     } else if (command == "nodes") {
         line.end();
     } else {
@@ -128,18 +146,23 @@ Player::Options read_options(std::span<char*> arguments) {
     return options;
 }
 
-void drive(const Player::Options& options) {
+void drive(Player::Options options) {
+    Ears ears;
+    options.speaker = &ears.speaker;
     Player player(options);
+    player.after_frame = [&] { ears.speaker.catch_up(); };
     for (std::string line; std::getline(std::cin, line); player.clear_events()) {
         bool with_nodes = false;
         std::string error;
         try {
-            with_nodes = obey(player, Line(line));
+            with_nodes = obey(player, ears, Line(line));
         } catch (const Unreadable& problem) {
             error = problem.what();
         }
+        ears.recording.flush();
         std::cout << reply(player, with_nodes, error) << '\n' << std::flush;
     }
+    ears.record("");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Linked into a twin of the library, to reach what Java can't see of it.
 
+#include "backends/sdl_speaker.h"
 #include "bridge/ad_sponsor.h"
 #include "bridge/quillomar.h"
 #include "hosts/jni/java_host.h"
-
-#include <SDL_mixer.h>
 
 namespace salon {
 namespace {
@@ -22,10 +21,10 @@ extern "C" {
 
 // What the speaker plays and hasn't paused.
 JNIEXPORT jint JNICALL Java_TestHost_soundsHeard(JNIEnv*, jclass) {
-    int heard = 0;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        heard += Mix_Playing(channel) && !Mix_Paused(channel);
-    return heard;
+    const auto* speaker = dynamic_cast<const engine::SdlSpeaker*>(director().platform.speaker);
+    return speaker
+               ? static_cast<jint>(std::ranges::count(speaker->mixer().playing(), true, &engine::Mixer::Playing::heard))
+               : 0;
 }
 
 JNIEXPORT void JNICALL Java_TestHost_listen(JNIEnv*, jclass) {
