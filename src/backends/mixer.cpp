@@ -52,8 +52,16 @@ float Mixer::Voice::next_gain() {
     return gain;
 }
 
+void Mixer::Voice::go_on_to_next_take() {
+    if (then.empty()) return;
+    const Decoding& next = then[next_take];
+    if (next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    next_take = (next_take + 1) % then.size();
+    if (const auto& take = next.get(); take && !take->samples.empty()) sound = take;
+}
+
 bool Mixer::Voice::mix_into(std::span<float> out) {
-    const std::span<const std::int16_t> samples = sound->samples;
+    std::span<const std::int16_t> samples = sound->samples;
     for (float& sum : out) {
         if (aim != Aim::Heard && silent()) return aim == Aim::Paused;
         sum += static_cast<float>(samples[position]) * next_gain() * volume;
@@ -64,6 +72,10 @@ bool Mixer::Voice::mix_into(std::span<float> out) {
         if (++position < samples.size()) continue;
         if (!loop && !sound->seamless) return false;
         position = 0;
+        if (loop) {
+            go_on_to_next_take();
+            samples = sound->samples;
+        }
         if (loop || running_on) continue;
         running_on = true;
         if (aim == Aim::Heard) ramp(0, RUN_ON, Shape::Smooth);
@@ -107,7 +119,7 @@ Mixer::Voice* Mixer::same_running_on(const Decoding& sound, const std::string& n
     return found == voices_.end() ? nullptr : &*found;
 }
 
-void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volume) {
+void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volume, std::vector<Decoding> then) {
     // As finely as the device's mixer has always set a volume.
     volume = std::round(volume * 128) / 128;
     const std::scoped_lock lock(lock_);
@@ -142,7 +154,8 @@ void Mixer::play(int id, Decoding sound, std::string name, bool loop, float volu
                                               .decoding = std::move(sound),
                                               .loop = loop,
                                               .volume = volume,
-                                              .aim = held_ ? Aim::Paused : Aim::Heard});
+                                              .aim = held_ ? Aim::Paused : Aim::Heard,
+                                              .then = loop ? std::move(then) : std::vector<Decoding>{}});
     if (!held_) voice.ramp(1, crossfading ? FADE : START, Shape::Power);
 }
 

@@ -45,8 +45,10 @@ public:
     };
 
     // `name` tells which sounds are plays of one: a new play crossfades from an old one of that name.
-    // When all channels are taken the oldest effect gives way; a loop never does.
-    void play(int id, Decoding sound, std::string name, bool loop, float volume);
+    // When all channels are taken the oldest effect gives way; a loop never does. A loop that has other
+    // takes goes on with each in turn at its end (`then`, its own sound among them), so that what is heard
+    // for seconds is longer than any one of them; takes made for that join where one ends and the next starts.
+    void play(int id, Decoding sound, std::string name, bool loop, float volume, std::vector<Decoding> then = {});
     void stop(int id);
     void stop_all();
     // Only what is playing now pauses; a sound started afterwards plays.
@@ -76,6 +78,8 @@ private:
         Aim aim = Aim::Heard;
         std::size_t position = 0;
         bool running_on = false;
+        std::vector<Decoding> then{};  // the takes that a loop goes on with, in turn
+        std::size_t next_take = 0;
         // Gain goes from `from` to `to` along `length` samples.
         float gain = 0, from = 0, to = 0;
         int along = 0, length = 0;
@@ -86,6 +90,8 @@ private:
         // Answers false once it has gone silent for good.
         bool mix_into(std::span<float> out);
         float next_gain();
+        // At a loop's end: the next take, if it has been decoded; else this one again.
+        void go_on_to_next_take();
     };
 
     void make_heard_or_not(Voice& voice);

@@ -110,7 +110,11 @@ void SdlSpeaker::play(int id, const std::string& path, bool loop, float volume) 
     Takes& takes = takes_of(path);
     const std::string& take = takes.paths[takes.next];
     takes.next = (takes.next + 1) % takes.paths.size();
-    mixer_.play(id, decode(take), path, loop, volume);
+    // A loop goes on with the takes after this one, and comes back to it last.
+    std::vector<Decoding> then;
+    for (std::size_t n = 0; loop && takes.paths.size() > 1 && n < takes.paths.size(); ++n)
+        then.push_back(decode(takes.paths[(takes.next + n) % takes.paths.size()]));
+    mixer_.play(id, decode(take), path, loop, volume, std::move(then));
 }
 
 void SdlSpeaker::stop(int id) {

@@ -163,5 +163,15 @@ TEST(Mixer, APauseHoldsItsPlaceAndWhatStartsAfterwardsPlays) {
     EXPECT_NEAR(resumed.back(), 1000 + 500 + Mixer::FADE + Mixer::FADE, 2) << "where it left off, and a fade on";
 }
 
+// What loops for seconds is its takes one after another, not the shortest of them over and over.
+TEST(Mixer, ALoopGoesOnWithItsTakesInTurn) {
+    Mixer mixer;
+    const Decoding first = decoded(level(20, 1000)), second = decoded(level(20, 2000));
+    const Samples heard = heard_over(mixer, 100, {{0, [&] { mixer.play(1, first, "rub", true, 1, {second, first}); }}});
+    std::vector<int> each_take;
+    for (const int ms : {10, 30, 50, 70, 90}) each_take.push_back(heard[static_cast<std::size_t>(ms * MS)]);
+    EXPECT_EQ(each_take, (std::vector<int>{1000, 2000, 1000, 2000, 1000}));
+}
+
 }  // namespace
 }  // namespace engine
