@@ -161,11 +161,13 @@ void Bench::frame(const Gesture& gesture) {
     const Figures* before = &figures();
     const bool unsaved = path1.empty();
     engine::Waits::take();
+    engine::Waits::listen(true);
     const Usage usage = Usage::now();
     const int decoding = engine::Workers::busy();
     const double logic = milliseconds([&] { finger_.make(gesture); });
     double finishing = 0;
     const double drawing = milliseconds([&] { finishing = draw(); });
+    engine::Waits::listen(false);
     Figures& now = figures();
     Playthrough& playing = playthroughs_.back();
     if (unsaved && !path1.empty()) {
@@ -354,7 +356,6 @@ double time_start_up(char* program) {
 int main(int argc, char** argv) {
     using namespace salon;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::Waits::listen();
     if (argc == 2 && std::string_view(argv[1]) == "--first-frame") {
         Bench bench;
         bench.first_frame();

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// What the thread that listens waited for: decoding, uploading, reading, writing. A bench asks after
-// each frame, so that a slow one names its cause. Nothing is noted when nobody listens, nor on other
-// threads, and then a wait costs the test of a flag.
+// What the thread that listens waited for: decoding, uploading, reading, writing. A bench listens through
+// a frame and asks after it, so that a slow one names its cause. Nothing is noted when nobody listens, nor
+// on other threads, and then a wait costs the test of a flag.
 class Waits {
 public:
     struct Wait {
@@ -18,8 +18,8 @@ public:
         double milliseconds;
     };
 
-    // From now on, the waits of the calling thread are noted.
-    static void listen() { listening_ = true; }
+    // From now on, and until told otherwise, the waits of the calling thread are noted.
+    static void listen(bool listening) { listening_ = listening; }
     static bool listened_to() { return listening_; }
     static void note(std::string what, double milliseconds) {
         if (listening_) noted_.push_back({std::move(what), milliseconds});
