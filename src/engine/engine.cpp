@@ -58,8 +58,12 @@ void Engine::cancel_touches() {
     while (!fingers_.empty()) cancel_touch(fingers_.begin()->first);
 }
 
+// A system may end an app that is away without a word: the saves are on the disk before it goes.
 void Engine::suspend(bool suspended) {
-    if (suspended) cancel_touches();
+    if (suspended) {
+        cancel_touches();
+        store.flush();
+    }
     suspended_ = suspended;
     audio.hold(suspended);
 }
@@ -95,7 +99,7 @@ void Engine::step(double seconds) {
     }
     assets.let_go_of_foreseen(time_);
     if (change_) change_scene();
-    store.flush();
+    store.save_soon();
 }
 
 void Engine::leave(std::unique_ptr<Scene> next, std::size_t scenes_to_drop) {

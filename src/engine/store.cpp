@@ -65,13 +65,24 @@ void Store::set(const std::string& key, std::variant<bool, int> value) {
     observer_.value_stored(key, value);
 }
 
-// After a failure the next change tries again, so a full disk costs one log line a change, not one a frame.
-void Store::flush() {
-    if (!std::exchange(changed_, false)) return;
+std::string Store::text() const {
     std::string text;
     for (const auto& [key, value] : values_) text.append(key).append("=").append(print(value)).append("\n");
+    return text;
+}
+
+// After a failure the next change tries again, so a full disk costs one log line a change, not one a frame.
+void Store::flush() {
     const Waiting waiting("write", "settings");
-    replace_file(path_, text);
+    if (saving_.valid()) saving_.wait();
+    if (std::exchange(changed_, false)) replace_file(path_, text());
+}
+
+void Store::save_soon() {
+    if (!changed_ || (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return;
+    changed_ = false;
+    saving_ = std::async(std::launch::async, [path = path_, text = text()] { replace_file(path, text); });
 }
 
 }  // namespace engine

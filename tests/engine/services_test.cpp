@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -10,12 +12,16 @@ std::string contents(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-TEST_F(Services, AStoredValueReachesTheDiskWithinTheFrame) {
+// Written after the frame on a thread of its own, so that no frame waits for the disk.
+TEST_F(Services, AStoredValueReachesTheDiskSoonAfterTheFrameWithoutWaitingForIt) {
     store().set("plays", -3);
     store().set("seen", true);
     EXPECT_EQ(store().get_int("plays"), -3);
     frames(1);
-    const Store after_a_kill(folder.path + "/settings.txt", silent<Observer>());
+    const std::string path = folder.path + "/settings.txt";
+    for (int wait = 0; wait < 100 && contents(path).empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const Store after_a_kill(path, silent<Observer>());
     EXPECT_EQ(after_a_kill.get_int("plays"), -3);
     EXPECT_TRUE(after_a_kill.get_bool("seen"));
     EXPECT_FALSE(after_a_kill.get_bool("absent"));

@@ -55,7 +55,8 @@ public class TestHost {
         tap(518, 380);
         play(0.1);
         expectCalls("interstitialAd", "hideNativeAds");
-        expect(List.of("FirstTimeRateUs=true", "LevelPlay2=1"), Files.readAllLines(saves));
+        List<String> played = List.of("FirstTimeRateUs=true", "LevelPlay2=1");
+        expect(played, savedSoon(played));
         earnAReward();
     }
 
@@ -129,6 +130,16 @@ public class TestHost {
     static void expectCalls(String... calls) {
         expect(List.of(calls), Quillomar.calls);
         Quillomar.calls.clear();
+    }
+
+    /** The saves are written just after a frame, on a thread of the game's own: what they hold a moment later. */
+    static List<String> savedSoon(List<String> wanted) throws Exception {
+        List<String> found = Files.readAllLines(saves);
+        for (int wait = 0; wait < 100 && !found.equals(wanted); ++wait) {
+            Thread.sleep(10);
+            found = Files.readAllLines(saves);
+        }
+        return found;
     }
 
     static void expect(Object wanted, Object found) {
